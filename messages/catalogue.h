@@ -34,9 +34,14 @@ Message MsgYearsMissing();
 Message MsgNotNumeric();
 Message MsgGoldPriceFirst();
 Message MsgExitReminder();
+// For a calculation whose numbers, typed or worked out, lie beyond what the program can hold.
 Message MsgNumberTooLarge();
+// The two partial nisab results, for when only one gram price is given. The nisab is written in
+// decimal digits, with a '-' before a negative value.
 Message MsgSilverOnly(std::int64_t silverNisab);
 Message MsgGoldOnly(std::int64_t goldNisab);
+// The three information texts; MsgAbout carries the program's web and contact addresses,
+// MsgWhatsNew the web address.
 Message MsgAbout();
 Message MsgNisabInfo();
 Message MsgWhatsNew();
