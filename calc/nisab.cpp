@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/nisab.h"
+
+#include "calc/numeric_text.h"
+
+namespace zakat {
+
+namespace {
+
+// Only these two exact texts count as no price; ' 0', '00' or '0.0' are prices of 0.
+bool IsMissingPrice(std::u16string_view text) {
+    return text.empty() || text == u"0";
+}
+
+std::optional<std::int64_t> NisabOf(std::u16string_view priceText, double grams,
+                                    char16_t decimalSeparator) {
+    return RoundToWhole(LeadingNumber(priceText, decimalSeparator) * grams);
+}
+
+} // namespace
+
+NisabOutcome CalculateNisab(std::u16string_view goldText, std::u16string_view silverText,
+                            std::u16string_view amountText, char16_t decimalSeparator) {
+    NisabOutcome outcome;
+    const bool goldMissing = IsMissingPrice(goldText);
+    const bool silverMissing = IsMissingPrice(silverText);
+
+    if (goldMissing && silverMissing) {
+        outcome.kind = NisabCase::GoldPriceFirst;
+        return outcome;
+    }
+
+    std::optional<std::int64_t> gold;
+    if (!goldMissing) {
+        gold = NisabOf(goldText, GoldNisabGrams, decimalSeparator);
+        if (!gold) {
+            outcome.kind = NisabCase::GoldTooLarge;
+            return outcome;
+        }
+    }
+    std::optional<std::int64_t> silver;
+    if (!silverMissing) {
+        silver = NisabOf(silverText, SilverNisabGrams, decimalSeparator);
+        if (!silver) {
+            outcome.kind = NisabCase::SilverTooLarge;
+            return outcome;
+        }
+    }
+
+    if (!gold) {
+        outcome.kind = NisabCase::SilverOnly;
+        outcome.silverNisab = *silver;
+        return outcome;
+    }
+    if (!silver) {
+        outcome.kind = NisabCase::GoldOnly;
+        outcome.goldNisab = *gold;
+        return outcome;
+    }
+
+    outcome.kind = NisabCase::Both;
+    outcome.goldNisab = *gold;
+    outcome.silverNisab = *silver;
+    const std::int64_t nisab = *gold < *silver ? *gold : *silver;
+    outcome.nisabText = WholeToText(nisab);
+    const double amount = LeadingNumber(amountText, decimalSeparator);
+    outcome.belowNisab = amount > 0 && LeadingNumber(outcome.nisabText, decimalSeparator) > amount;
+    outcome.goldTip = u"حساب زكاة المال حسب غرام الذهب =  " + WholeToText(*gold);
+    outcome.silverTip = u"حساب زكاة المال حسب غرام الفضة =  " + WholeToText(*silver);
+    return outcome;
+}
+
+} // namespace zakat
