@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A fresh Form1 for each test, with a message box that records what it is shown and returns at
+// once, and a pacer that applies every value of a motion at once and records the run.
+
+#include "window/form1.h"
+#include "window/text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Failures print texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace zakat::testing {
+
+struct ShownMessage {
+    Message message;
+    // What the boxes held while the message was up: the order of events shows in it.
+    QString text1, text3, text4;
+};
+
+class RecordingMessageBox final : public MessageBoxShower {
+public:
+    void Show(QWidget*, const Message& message) override {
+        shown.push_back({message, {}, {}, {}});
+        if (onShow)
+            onShow(shown.back());
+    }
+    std::vector<ShownMessage> shown;
+    std::function<void(ShownMessage&)> onShow;
+};
+
+struct MotionRun {
+    std::u16string name;
+    std::vector<float> values;
+    int pauseCount = 0;
+};
+
+class InstantPacer final : public MotionPacer {
+public:
+    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
+        MotionRun run{std::u16string(motion.name), {}, motion.pauseCount};
+        run.values.reserve(static_cast<std::size_t>(motion.steps));
+        for (int i = 0; i < motion.steps; ++i) {
+            const float value = motion.first + motion.step * static_cast<float>(i);
+            run.values.push_back(value);
+            apply(value);
+        }
+        runs.push_back(std::move(run));
+    }
+    std::vector<MotionRun> runs;
+};
+
+// Sends one typed character to a widget, as a key press the way a keyboard gives it.
+inline void TypeChar(QWidget* widget, QChar c) {
+    const int key = c.isDigit() && c.unicode() < 0x80 ? Qt::Key_0 + (c.unicode() - u'0')
+                    : c.isLetter() && c.unicode() < 0x80
+                        ? Qt::Key_A + (c.toUpper().unicode() - u'A')
+                        : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+}
+
+// Types a text one character at a time (QTest::keyClicks asserts on non-Latin-1 text).
+inline void Type(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        TypeChar(widget, c);
+}
+
+inline void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(widget, key, mods);
+}
+
+// Names the rows of a table of cases after their `name` field, in test names and failures.
+inline constexpr auto CaseName = [](const auto& row) { return std::string(row.param.name); };
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    RecordingMessageBox messages;
+    InstantPacer pacer;
+    std::unique_ptr<Form1> form = std::make_unique<Form1>(messages, pacer, u'.');
+
+    // Shows the window and lets the platform deliver its first activation.
+    void ShowAndActivate() {
+        form->Show();
+        QApplication::setActiveWindow(&form->window());
+        for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
+            QApplication::processEvents();
+    }
+
+    // The control that has the focus inside the window.
+    QWidget* Focused() const { return form->window().focusWidget(); }
+
+    // Keys and clicks as the user gives them: to the focused control, one key event each.
+    void TypeHere(const QString& text) { Type(Focused(), text); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Key(Focused(), key, mods);
+    }
+    void TypeInto(TextBox& box, const QString& text) {
+        box.SetFocus();
+        TypeHere(text);
+    }
+    void Click(Button& button) { QTest::mouseClick(button.button(), Qt::LeftButton); }
+
+    std::vector<Message> Shown() const {
+        std::vector<Message> result;
+        for (const ShownMessage& m : messages.shown)
+            result.push_back(m.message);
+        return result;
+    }
+};
+
+} // namespace zakat::testing

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The nisab panel: opening, calculating, the notes and tips, closing.
+#include "scenario.h"
+#include "window/layout.h"
+
+namespace zakat::testing {
+namespace {
+
+const QString GoldTip(std::u16string_view value) {
+    return QString::fromUtf8("حساب زكاة المال حسب غرام الذهب =  ") + Q(value);
+}
+const QString SilverTip(std::u16string_view value) {
+    return QString::fromUtf8("حساب زكاة المال حسب غرام الفضة =  ") + Q(value);
+}
+const QString GoldInstruction() {
+    return Q(layout::RowNamed(u"Text5").tip);
+}
+const QString SilverInstruction() {
+    return Q(layout::RowNamed(u"Text6").tip);
+}
+
+struct PanelCase {
+    const char* name;
+    std::u16string_view amount; // typed into Text1 before the panel opens
+    std::vector<Step> steps;    // with the panel open, focus in Text5
+    std::vector<Message> messages;
+    std::u16string_view focus;
+    std::u16string_view nisab; // Label9's caption; empty: no result shown
+    bool noZakatNote;
+    QString goldTip, silverTip;
+};
+
+class NisabPanelTest : public ScenarioTest, public ::testing::WithParamInterface<PanelCase> {
+protected:
+    void Open(std::u16string_view amount) {
+        ShowAndActivate();
+        if (!amount.empty())
+            TypeInto(form->Text1, Q(amount));
+        Click(form->Command7);
+    }
+};
+
+TEST_P(NisabPanelTest, Scenario) {
+    const PanelCase& c = GetParam();
+    Open(c.amount);
+    Play(c.steps);
+    EXPECT_EQ(Shown(), c.messages);
+    EXPECT_EQ(FocusName(), Q(c.focus));
+    EXPECT_EQ(form->Label9.Visible(), !c.nisab.empty());
+    EXPECT_EQ(form->Label10.Visible(), !c.nisab.empty());
+    if (!c.nisab.empty()) {
+        EXPECT_EQ(form->Label9.Caption(), Q(c.nisab));
+    }
+    EXPECT_EQ(form->Label11.Visible(), c.noZakatNote);
+    if (c.noZakatNote) {
+        EXPECT_EQ(form->Label11.Left(), 250.0f);
+    }
+    EXPECT_EQ(form->Text5.ToolTipText(), c.goldTip);
+    EXPECT_EQ(form->Text6.ToolTipText(), c.silverTip);
+    EXPECT_TRUE(form->Picture1.Visible());
+    EXPECT_EQ(form->Text1.Text(), Q(c.amount)); // the panel never changes the amount
+}
+
+const PanelCase panelCases[] = {
+    {"BelowTheNisab",
+     u"1000",
+     {T(u"50"), Enter, T(u"2"), Enter},
+     {},
+     u"Text5",
+     u"1190",
+     true,
+     GoldTip(u"4250"),
+     SilverTip(u"1190")},
+    {"NoAmount",
+     u"",
+     {T(u"50"), Enter, T(u"2"), Enter},
+     {},
+     u"Text5",
+     u"1190",
+     false,
+     GoldTip(u"4250"),
+     SilverTip(u"1190")},
+    {"AmountEqualToTheNisab",
+     u"1190",
+     {T(u"50"), Enter, T(u"2"), Enter},
+     {},
+     u"Text5",
+     u"1190",
+     false,
+     GoldTip(u"4250"),
+     SilverTip(u"1190")},
+    {"GoldIsLower",
+     u"5000",
+     {T(u"40"), Enter, T(u"10"), Enter},
+     {},
+     u"Text5",
+     u"3400",
+     false,
+     GoldTip(u"3400"),
+     SilverTip(u"5950")},
+    {"NoPrices",
+     u"",
+     {Enter, Enter},
+     {MsgGoldPriceFirst()},
+     u"Text5",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"ZeroPrices",
+     u"",
+     {T(u"0"), Enter, T(u"0"), Enter},
+     {MsgGoldPriceFirst()},
+     u"Text5",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"GoldOnly",
+     u"",
+     {T(u"50"), Enter, Enter},
+     {MsgGoldOnly(4250)},
+     u"Text6",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"SilverOnly",
+     u"",
+     {Enter, T(u"2"), Enter},
+     {MsgSilverOnly(1190)},
+     u"Text5",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"PriceAboveTheOldLimitOfWholeNumbers",
+     u"",
+     {T(u"540"), Enter, T(u"6.5"), Enter},
+     {},
+     u"Text5",
+     u"3868",
+     false,
+     GoldTip(u"45900"),
+     SilverTip(u"3868")},
+    {"GoldTooLarge",
+     u"",
+     {PasteInto(u"Text5", u"1e18"), FocusOn(u"Text6"), T(u"1"), Enter},
+     {MsgNumberTooLarge()},
+     u"Text5",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"SilverTooLarge",
+     u"",
+     {T(u"50"), PasteInto(u"Text6", u"1e17"), Enter},
+     {MsgNumberTooLarge()},
+     u"Text6",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"LetterInAPriceBox",
+     u"",
+     {T(u"5k")},
+     {MsgNotNumeric()},
+     u"Text5",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"ADigitAfterAResultHidesIt",
+     u"1000",
+     {T(u"50"), Enter, T(u"2"), Enter, T(u"1")},
+     {},
+     u"Text5",
+     u"",
+     false,
+     GoldTip(u"4250"),
+     SilverTip(u"1190")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, NisabPanelTest, ::testing::ValuesIn(panelCases), CaseName);
+
+class NisabPanelMotionTest : public ScenarioTest {};
+
+TEST_F(NisabPanelMotionTest, OpeningSlidesThePanelUpWithEmptyBoxes) {
+    ShowAndActivate();
+    pacer.runs.clear();
+    Click(form->Command7);
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    const MotionRun& run = pacer.runs[0];
+    EXPECT_EQ(run.name, u"PanelSlideIn");
+    EXPECT_EQ(run.values.size(), 3061u);
+    EXPECT_EQ(run.values.front(), 3899.0f);
+    EXPECT_EQ(run.values.back(), 839.0f);
+    EXPECT_EQ(run.pauseCount, 1000);
+    EXPECT_TRUE(form->Picture1.Visible());
+    EXPECT_EQ(form->Picture1.Top(), 839.0f);
+    EXPECT_EQ(FocusName(), QStringLiteral("Text5"));
+}
+
+TEST_F(NisabPanelMotionTest, TheNoZakatNoteSlidesInFromTheLeft) {
+    ShowAndActivate();
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    Click(form->Command7);
+    pacer.runs.clear();
+    Play({T(u"50"), Enter, T(u"2"), Enter});
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    EXPECT_EQ(pacer.runs[0].name, u"NoZakatSlide");
+    EXPECT_EQ(pacer.runs[0].values.front(), -4440.0f);
+    EXPECT_EQ(pacer.runs[0].values.back(), 250.0f);
+    EXPECT_EQ(pacer.runs[0].values.size(), 4691u);
+    EXPECT_EQ(pacer.runs[0].pauseCount, 2000);
+}
+
+TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {
+    ShowAndActivate();
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    Click(form->Command7);
+    Play({T(u"50"), Enter, T(u"2"), Enter});
+    pacer.runs.clear();
+    Click(form->Command9);
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    EXPECT_EQ(pacer.runs[0].name, u"PanelSlideOut");
+    EXPECT_EQ(pacer.runs[0].values.front(), 889.0f);
+    EXPECT_EQ(pacer.runs[0].values.size(), 4981u);
+    EXPECT_FALSE(form->Picture1.Visible());
+    EXPECT_EQ(form->Picture1.Top(), -4091.0f);
+
+    Click(form->Command7);
+    EXPECT_EQ(pacer.runs.back().values.front(), 3899.0f);
+    EXPECT_EQ(form->Text5.Text(), QString());
+    EXPECT_EQ(form->Text6.Text(), QString());
+    EXPECT_FALSE(form->Label9.Visible());
+    EXPECT_FALSE(form->Label10.Visible());
+    EXPECT_FALSE(form->Label11.Visible());
+    EXPECT_EQ(form->Label9.Caption(), QString());
+    EXPECT_EQ(form->Text5.ToolTipText(), GoldInstruction());
+    EXPECT_EQ(form->Text6.ToolTipText(), SilverInstruction());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(NisabPanelMotionTest, AChangeToAPriceHidesTheResultThroughItsChange) {
+    ShowAndActivate();
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    Click(form->Command7);
+    Play({T(u"50"), Enter, T(u"2"), Enter});
+    ASSERT_TRUE(form->Label11.Visible());
+    form->Text6.SetText(QStringLiteral("3")); // by code, as a paste would
+    EXPECT_FALSE(form->Label9.Visible());
+    EXPECT_FALSE(form->Label10.Visible());
+    EXPECT_FALSE(form->Label11.Visible());
+}
+
+} // namespace
+} // namespace zakat::testing

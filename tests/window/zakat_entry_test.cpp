@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zakat entry: the user's paths through the amount and years boxes and the buttons.
+#include "scenario.h"
+
+namespace zakat::testing {
+namespace {
+
+struct EntryCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<Message> messages;
+    std::u16string_view text1, text2, text3, text4;
+    std::u16string_view focus;
+    bool command1Enabled;
+};
+
+class ZakatEntryTest : public ScenarioTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(ZakatEntryTest, Scenario) {
+    const EntryCase& c = GetParam();
+    ShowAndActivate();
+    Play(c.steps);
+    EXPECT_EQ(Shown(), c.messages);
+    EXPECT_EQ(form->Text1.Text(), Q(c.text1));
+    EXPECT_EQ(form->Text2.Text(), Q(c.text2));
+    EXPECT_EQ(form->Text3.Text(), Q(c.text3));
+    EXPECT_EQ(form->Text4.Text(), Q(c.text4));
+    EXPECT_EQ(FocusName(), Q(c.focus));
+    EXPECT_EQ(form->Command1.Enabled(), c.command1Enabled);
+}
+
+const EntryCase entryCases[] = {
+    {"KeyboardOnlyTwoYears",
+     {T(u"10000"), Enter, Backspace, T(u"2"), Enter, Enter},
+     {},
+     u"10000",
+     u"2",
+     u"500",
+     u"9500",
+     u"Command3",
+     false},
+    {"SmallAmountShowsNisabInformationFirst",
+     {T(u"1000"), Enter, Enter, Enter},
+     {MsgNisabInfo()},
+     u"1000",
+     u"1",
+     u"25",
+     u"975",
+     u"Command3",
+     false},
+    {"EnterAfterACalculationStartsANewOne",
+     {T(u"1000"), Enter, Enter, Enter, Enter},
+     {MsgNisabInfo()},
+     u"",
+     u"1",
+     u"",
+     u"",
+     u"Text1",
+     false},
+    {"ExactlyTheHintAmountIsNotBelowIt",
+     {T(u"2380"), Enter, Enter, Enter},
+     {},
+     u"2380",
+     u"1",
+     u"59.5",
+     u"2320.5",
+     u"Command3",
+     false},
+    {"ArabicIndicDigits",
+     {T(u"١٠٠٠٠"), Enter, Enter, Enter},
+     {},
+     u"١٠٠٠٠",
+     u"1",
+     u"250",
+     u"9750",
+     u"Command3",
+     false},
+    {"YearsCleared",
+     {T(u"10000"), FocusOn(u"Text2"), Backspace, ClickOn(u"Command1")},
+     {MsgYearsMissing()},
+     u"10000",
+     u"",
+     u"",
+     u"",
+     u"Text2",
+     true},
+    {"AmountMissingAfterAKeyInTheYearsBox",
+     {FocusOn(u"Text2"), T(u"3"), ClickOn(u"Command1")},
+     {MsgAmountMissing()},
+     u"",
+     u"13",
+     u"",
+     u"",
+     u"Text1",
+     true},
+    {"LetterEmptiesTheWholeBox",
+     {T(u"12a")},
+     {MsgNotNumeric()},
+     u"",
+     u"1",
+     u"",
+     u"",
+     u"Text1",
+     true},
+    {"SignFirstIsRefused", {T(u"-")}, {MsgNotNumeric()}, u"", u"1", u"", u"", u"Text1", true},
+    {"PointFirstIsRefused", {T(u".")}, {MsgNotNumeric()}, u"", u"1", u"", u"", u"Text1", true},
+    {"SecondSeparatorIsRefused",
+     {T(u"1.5.")},
+     {MsgNotNumeric()},
+     u"",
+     u"1",
+     u"",
+     u"",
+     u"Text1",
+     true},
+    {"PastedNegativeAmount",
+     {PasteInto(u"Text1", u"-100"), Enter, Enter, Enter},
+     {MsgNisabInfo()},
+     u"-100",
+     u"1",
+     u"-2.5",
+     u"-97.5",
+     u"Command3",
+     false},
+    {"PastingATextIntoTheYearsBoxEmptiesIt",
+     {PasteInto(u"Text2", u"two")},
+     {MsgNotNumeric()},
+     u"",
+     u"",
+     u"",
+     u"",
+     u"Text2",
+     true},
+    {"TooLargeToCalculate",
+     {PasteInto(u"Text1", u"1e308"), FocusOn(u"Text2"), Backspace, T(u"10"), ClickOn(u"Command1")},
+     {MsgNumberTooLarge()},
+     u"1e308",
+     u"10",
+     u"",
+     u"",
+     u"Text1",
+     true},
+    {"ADisabledCalculateButtonIgnoresAClick",
+     {T(u"10000"), Enter, Enter, Enter, ClickOn(u"Command1")},
+     {},
+     u"10000",
+     u"1",
+     u"250",
+     u"9750",
+     u"Command3",
+     false},
+    {"ASecondCalculationNeedsANewKeystroke",
+     {T(u"10000"), Enter, Enter, Enter, FocusOn(u"Text2"), Backspace, T(u"2"),
+      ClickOn(u"Command1")},
+     {},
+     u"10000",
+     u"2",
+     u"500",
+     u"9500",
+     u"Command3",
+     false},
+    {"NewCalculationKeepsTheYears",
+     {T(u"10000"), FocusOn(u"Text2"), Backspace, T(u"3"), Enter, Enter, ClickOn(u"Command3")},
+     {},
+     u"",
+     u"3",
+     u"",
+     u"",
+     u"Text1",
+     false},
+    {"InformationButtons",
+     {ClickOn(u"Command4"), ClickOn(u"Command5"), ClickOn(u"Command6")},
+     {MsgAbout(), MsgNisabInfo(), MsgWhatsNew()},
+     u"",
+     u"1",
+     u"",
+     u"",
+     u"Command6",
+     false}, // a click gives the button the focus
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ZakatEntryTest, ::testing::ValuesIn(entryCases), CaseName);
+
+class ZakatEntryOrderTest : public ScenarioTest {};
+
+TEST_F(ZakatEntryOrderTest, NisabInformationIsDismissedBeforeAnyResultIsWritten) {
+    ShowAndActivate();
+    Play({T(u"10000"), Enter, Enter, Enter}); // a first result: 250
+    messages.onShow = [this](ShownMessage& m) {
+        m.text3 = form->Text3.Text();
+        m.text4 = form->Text4.Text();
+    };
+    Play({FocusOn(u"Text1"), Backspace, Backspace, Enter, Enter, Enter}); // 100: below the hint
+    ASSERT_EQ(Shown(), std::vector<Message>{MsgNisabInfo()});
+    EXPECT_EQ(messages.shown[0].text3, QStringLiteral("250"));
+    EXPECT_EQ(messages.shown[0].text4, QStringLiteral("9750"));
+    EXPECT_EQ(form->Text3.Text(), QStringLiteral("2.5"));
+    EXPECT_EQ(form->Text4.Text(), QStringLiteral("97.5"));
+}
+
+TEST_F(ZakatEntryOrderTest, TheRefusedTextIsStillInTheBoxWhileTheMessageIsUp) {
+    ShowAndActivate();
+    messages.onShow = [this](ShownMessage& m) { m.text1 = form->Text1.Text(); };
+    Play({T(u"7x")});
+    ASSERT_EQ(Shown(), std::vector<Message>{MsgNotNumeric()});
+    EXPECT_EQ(messages.shown[0].text1, QStringLiteral("7x"));
+    EXPECT_EQ(form->Text1.Text(), QString());
+}
+
+TEST(ZakatEntryLocale, ACommaLocaleReadsAndWritesCommas) {
+    RecordingMessageBox messages;
+    InstantPacer pacer;
+    Form1 form(messages, pacer, u',');
+    form.Show();
+    form.Text1.SetText(QStringLiteral("100,5"));
+    form.Command1.SetEnabled(true);
+    form.Command1.Press();
+    EXPECT_EQ(form.Text3.Text(), QStringLiteral("2,5125"));
+    EXPECT_EQ(form.Text4.Text(), QStringLiteral("97,9875"));
+    ASSERT_EQ(messages.shown.size(), 1u); // 100.5 is below the hint
+    EXPECT_EQ(messages.shown[0].message, MsgNisabInfo());
+}
+
+} // namespace
+} // namespace zakat::testing

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The layout of the main window as data: one row per control, in the words of the window's
+// design (name, kind, place in twips, tab position, caption, colours, font, flags). Form1 is
+// built from these rows and nothing else; the captions here are the window's own texts.
+
+#include "window/runtime.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zakat::layout {
+
+enum class Kind : std::uint8_t { TextBox, Button, Label, Picture, Shape };
+enum class In : std::uint8_t { Form, Panel }; // panel rows are placed relative to Picture1
+
+struct Colour {
+    enum Source : std::uint8_t { None, Rgb, Menu, Desktop };
+    Source source = None;
+    std::uint32_t rgb = 0;
+};
+constexpr Colour Rgb(std::uint32_t rgb) {
+    return {Colour::Rgb, rgb};
+}
+inline constexpr Colour NoColour{};
+inline constexpr Colour MenuColour{Colour::Menu, 0};       // the system menu colour
+inline constexpr Colour DesktopColour{Colour::Desktop, 0}; // the system desktop colour
+
+struct Font {
+    std::u16string_view family; // empty: the window's default font, not bold
+    float points = 0;
+};
+
+enum class Align : std::uint8_t { Left, Right, Centre };
+
+enum Flag : unsigned {
+    Hidden = 1u << 0,
+    Disabled = 1u << 1,
+    ReadOnly = 1u << 2,
+    Flat = 1u << 3,        // a thin single-line border instead of the sunken one
+    AutoSize = 1u << 4,    // the label takes the size of its text
+    RightToLeft = 1u << 5, // the control's text runs right to left
+    ExitPicture = 1u << 6,
+    CancelButton = 1u << 7, // Esc presses it
+};
+
+struct Row {
+    std::u16string_view name;
+    Kind kind;
+    In in;
+    TwipsRect rect;
+    int tab; // -1: never takes the focus and has no tab position
+    std::u16string_view text;
+    std::u16string_view tip;
+    Colour fore, back;
+    Font font;
+    Align align;
+    unsigned flags;
+};
+
+inline constexpr float ClientWidth = 6720;  // twips
+inline constexpr float DesignHeight = 5355; // client height at design time
+inline constexpr std::uint32_t WindowBackground = 0xFFFFFF;
+inline constexpr std::uint32_t ShapeColour = 0xFF0000;
+inline constexpr int ShapePenPixels = 2;
+
+// The rows, panel first, then the window's own controls, as in the window's design tables.
+std::span<const Row> Rows();
+const Row& RowNamed(std::u16string_view name);
+
+// The accessible name of a box: the caption of the label that describes it.
+struct Buddy {
+    std::u16string_view box, label;
+};
+std::span<const Buddy> Buddies();
+inline constexpr std::u16string_view CloseButtonName = u"إغلاق"; // Command9 has no caption
+
+} // namespace zakat::layout

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The stepped motions of the window: a property set to a run of values one twip apart, with a
+// fixed pause after each value. The run happens inside the handler that starts it; while it
+// runs only painting gets through, and input waits until the handler returns.
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+namespace zakat {
+
+struct SteppedMotion {
+    std::u16string_view name;
+    float first = 0; // the first value set; the target jumps to it at the first step
+    float step = 1;  // +1 or -1 twip
+    int steps = 0;
+    int pauseCount = 0; // idle counts after each value
+    float last() const { return first + step * static_cast<float>(steps - 1); }
+};
+
+// One idle count of pause.
+inline constexpr std::chrono::nanoseconds IdleCount{100};
+
+// The window grows from its present height h, so its motion is made when it starts.
+inline SteppedMotion WindowGrow(float h) {
+    return {u"WindowGrow", h, 1, 4901, 3000};
+}
+inline constexpr SteppedMotion WindowShrink{u"WindowShrink", 5499, -1, 5200, 1000};
+inline constexpr SteppedMotion PanelSlideIn{u"PanelSlideIn", 3899, -1, 3061, 1000};
+inline constexpr SteppedMotion PanelSlideOut{u"PanelSlideOut", 889, -1, 4981, 1000};
+inline constexpr SteppedMotion NoZakatSlide{u"NoZakatSlide", -4440, 1, 4691, 2000};
+
+// Runs a motion: calls apply with each value in order, pausing after each. The program's pacer
+// waits in real time; tests use one that returns at once and records the run.
+class MotionPacer {
+public:
+    virtual ~MotionPacer() = default;
+    virtual void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) = 0;
+};
+
+} // namespace zakat
+
+namespace zakat {
+
+// The program's pacer: sets each value at its time (the start plus the pauses before it), sleeps
+// between values and lets the window repaint once a display frame.
+class RealTimePacer final : public MotionPacer {
+public:
+    struct Stats {
+        std::chrono::nanoseconds planned{}, wall{}, cpu{};
+        int frames = 0;
+    };
+
+    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override;
+    const Stats& LastRun() const { return last_; }
+
+private:
+    Stats last_;
+};
+
+} // namespace zakat
