@@ -7,17 +7,22 @@
 namespace zakat {
 
 void InstallFontSubstitutes() {
+    // Arabic text runs wider and taller than in the fonts the window was designed in, so the
+    // compact "UI" cuts of Noto stand in where a label has a fixed size; Amiri, a Naskh in the
+    // tradition of the old Arabic type, stands in for Traditional Arabic, whose label sizes
+    // itself.
     static const bool installed = [] {
-        const QStringList sans{QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"),
-                               QStringLiteral("DejaVu Sans")};
+        const QStringList sans{QStringLiteral("Noto Sans Arabic UI"),
+                               QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
+        const QStringList naskh{QStringLiteral("Noto Naskh Arabic UI"),
+                                QStringLiteral("Noto Naskh Arabic"), QStringLiteral("DejaVu Sans")};
+        const QStringList traditional{QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"),
+                                      QStringLiteral("DejaVu Serif")};
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-        QFont::insertSubstitutions(QStringLiteral("System"), sans);
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   {QStringLiteral("Noto Naskh Arabic"),
-                                    QStringLiteral("Noto Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"),
-                                   {QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic")});
+        QFont::insertSubstitutions(QStringLiteral("System"), naskh);
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), naskh);
+        QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"), traditional);
         return true;
     }();
     (void)installed;

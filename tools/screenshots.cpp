@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the window as a user sees it after start-up, and with the nisab panel open and a result
+// shown, into PNG files for the README: velmora_screenshots <output folder>.
+#include "window/form1.h"
+#include "window/text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <cstdio>
+
+namespace {
+
+class NoMessages final : public zakat::MessageBoxShower {
+public:
+    void Show(QWidget*, const zakat::Message&) override {}
+};
+
+class Instant final : public zakat::MotionPacer {
+public:
+    void Run(const zakat::SteppedMotion& motion, const std::function<void(float)>& apply) override {
+        apply(motion.last());
+    }
+};
+
+bool Save(QWidget& window, const QString& path) {
+    QApplication::processEvents();
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    NoMessages messages;
+    Instant pacer;
+    zakat::Form1 form(messages, pacer, u'.');
+    form.Show();
+    QApplication::setActiveWindow(&form.window());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    form.window().SetHeight(5305); // grown, where no activation came
+    form.Text1.SetText(QStringLiteral("10000"));
+    form.Command1.SetEnabled(true);
+    form.Command1.Press();
+    bool ok = Save(form.window(), out.filePath(QStringLiteral("window.png")));
+
+    form.Text1.SetText(QStringLiteral("1000"));
+    form.Command7.Press();
+    form.Text5.SetText(QStringLiteral("50"));
+    form.Text6.SetText(QStringLiteral("2"));
+    form.Command8.Press();
+    ok = Save(form.window(), out.filePath(QStringLiteral("panel.png"))) && ok;
+    return ok ? 0 : 1;
+}
