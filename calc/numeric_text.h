@@ -33,6 +33,7 @@ double LeadingNumber(std::u16string_view text, char16_t decimalSeparator = u'.')
 
 // Like C's "%.15G": 15 significant digits rounded to nearest, trailing zeros dropped, exponent
 // form below 1E-04 and from 1E+15 on, negative zero as "0", the given decimal separator.
+// Infinities and NaN, which the calculations never write, come out as "INF", "-INF", "NAN".
 std::u16string NumberToText(double value, char16_t decimalSeparator = u'.');
 
 // Nearest whole number, halfway to even; empty when the value is not finite or the rounded
@@ -43,7 +44,7 @@ std::optional<std::int64_t> RoundToWhole(double value);
 std::u16string WholeToText(std::int64_t value);
 
 // The decimal separator of the C library's LC_NUMERIC, after setlocale(LC_NUMERIC, "");
-// '.' where it cannot tell.
+// '.' where it cannot tell. The process's LC_NUMERIC is set back to what it was.
 char16_t LocaleDecimalSeparator();
 
 } // namespace zakat

@@ -20,7 +20,8 @@ struct ZakatOutcome {
 
 // The zakat of the amount over the given years, and what remains once it is paid. The texts
 // are those of the amount box and the years box as they stand. TooLarge when any step of the
-// arithmetic is not finite, so that no infinity or NaN reaches a box.
+// arithmetic is not finite, so that no infinity or NaN reaches a box. A text that is not a
+// number (the boxes never hold one) counts as missing.
 ZakatOutcome CalculateZakat(std::u16string_view amountText, std::u16string_view yearsText,
                             char16_t decimalSeparator = u'.');
 
