@@ -402,8 +402,25 @@ void Window::SetCancelButton(Button* button) {
     });
 }
 
+namespace {
+
+// Once the program has ended, input that was queued meanwhile reaches no control.
+class InputAfterEnd final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->isInputEvent() || event->type() == QEvent::Close ||
+               event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
+    }
+};
+
+} // namespace
+
 void Window::End() {
     ended_ = true;
+    QCoreApplication::instance()->installEventFilter(new InputAfterEnd(this));
     hide();
     QCoreApplication::exit(0);
 }

@@ -108,8 +108,12 @@ TEST_F(StartupExitTest, NoHandlerRunsAfterTheEnd) {
     ShowAndActivate();
     Click(form->Command2);
     messages.shown.clear();
-    form->window().close(); // a late close request
+    form->window().close();                           // a late close request
+    Type(form->Text1.widget(), QStringLiteral("5x")); // and keys that were queued
+    QTest::mouseClick(form->Command4.button(), Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(form->Text1.Text(), QString());
+    EXPECT_FALSE(form->Command1.Enabled());
 }
 
 TEST(Placement, AnEightHundredBySixHundredScreen) {
