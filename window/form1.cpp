@@ -128,6 +128,14 @@ std::unique_ptr<Control> Build(const Row& row, QWidget* parent) {
     return nullptr;
 }
 
+// The money bag at every size it is drawn in; each file is read only when a size is asked for.
+QIcon WindowIcon() {
+    QIcon icon(QStringLiteral(":/icon.png"));
+    for (const int size : {16, 22, 24, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 Controls::Controls(Window& window) {
@@ -189,7 +197,7 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     w.setObjectName(QStringLiteral("Form1"));
     w.setWindowTitle(Q(ProgramWebAddress) + QString(8, u' ') + QStringLiteral("Velmora") +
                      QString(12, u' ') + Q(u"الإصدار 2.1"));
-    w.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    w.setWindowIcon(WindowIcon());
     w.setLayoutDirection(Qt::RightToLeft);
     w.SetBackground(QColor::fromRgb(layout::WindowBackground),
                     QPixmap(QStringLiteral(":/background.jpg")));
