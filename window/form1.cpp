@@ -256,6 +256,11 @@ void Form1::ShowMessage(const Message& message) {
     messages_.Show(window_.get(), message);
 }
 
+void Form1::Refuse(const Message& message, TextBox& box) {
+    ShowMessage(message);
+    box.SetFocus();
+}
+
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
     window_->SetBusy(true);
     pacer_.Run(motion, apply);
@@ -313,6 +318,7 @@ void Form1::Text2_KeyPress(int& keyAscii) {
 }
 
 void Form1::EntryBox_Change(TextBox& box) {
+    // A box never keeps a text that is not a number: the whole text goes, not only the key.
     const QString text = box.Text();
     if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
         ShowMessage(MsgNotNumeric());
@@ -326,17 +332,11 @@ void Form1::Command1_Click() {
     const ZakatOutcome outcome = CalculateZakat(View(amount), View(years), separator_);
     switch (outcome.kind) {
     case ZakatCase::AmountMissing:
-        ShowMessage(MsgAmountMissing());
-        Text1.SetFocus();
-        return;
+        return Refuse(MsgAmountMissing(), Text1);
     case ZakatCase::YearsMissing:
-        ShowMessage(MsgYearsMissing());
-        Text2.SetFocus();
-        return;
+        return Refuse(MsgYearsMissing(), Text2);
     case ZakatCase::TooLarge:
-        ShowMessage(MsgNumberTooLarge());
-        Text1.SetFocus();
-        return;
+        return Refuse(MsgNumberTooLarge(), Text1);
     case ZakatCase::Computed:
         break;
     }
@@ -379,25 +379,15 @@ void Form1::Command8_Click() {
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        ShowMessage(MsgSilverOnly(outcome.silverNisab));
-        Text5.SetFocus();
-        return;
+        return Refuse(MsgSilverOnly(outcome.silverNisab), Text5);
     case NisabCase::GoldPriceFirst:
-        ShowMessage(MsgGoldPriceFirst());
-        Text5.SetFocus();
-        return;
+        return Refuse(MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        ShowMessage(MsgGoldOnly(outcome.goldNisab));
-        Text6.SetFocus();
-        return;
+        return Refuse(MsgGoldOnly(outcome.goldNisab), Text6);
     case NisabCase::GoldTooLarge:
-        ShowMessage(MsgNumberTooLarge());
-        Text5.SetFocus();
-        return;
+        return Refuse(MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
-        ShowMessage(MsgNumberTooLarge());
-        Text6.SetFocus();
-        return;
+        return Refuse(MsgNumberTooLarge(), Text6);
     case NisabCase::Both:
         break;
     }
@@ -421,11 +411,8 @@ void Form1::Command9_Click() {
 }
 
 void Form1::PriceBox_Change(TextBox& box) {
-    const QString text = box.Text();
-    if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
-        ShowMessage(MsgNotNumeric());
-        box.SetText(QString());
-    }
+    EntryBox_Change(box);
+    // A nisab on display always belongs to the prices on display.
     HideNisabResult();
 }
 

@@ -87,6 +87,8 @@ public:
 private:
     void Connect();
     void ShowMessage(const Message& message);
+    // Tells the user what is wrong and puts the focus in the box at fault.
+    void Refuse(const Message& message, TextBox& box);
     void RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply);
 
     // Start-up and exit.
