@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # fuzz/run.sh [SECONDS]   build the fuzz target with clang and run it for SECONDS (default 60)
 #
-# The build goes to $VELMORA_FUZZ_BUILD (default /tmp/velmora-fuzz); new inputs found go to a
+# The build goes to $VELMORA_FUZZ_BUILD (default build-fuzz/ in the repository); new inputs found go to a
 # working corpus there, so the seeds in fuzz/corpus stay as they are. A failing input is
 # written to the build folder as crash-*, leak-*, timeout-* or slow-unit-*; the script then
 # exits non-zero.
@@ -10,7 +10,7 @@ set -euo pipefail
 seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build=${VELMORA_FUZZ_BUILD:-/tmp/velmora-fuzz}
+build=${VELMORA_FUZZ_BUILD:-$root/build-fuzz}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF \
