@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The five stepped motions in real time: each runs in the real window, driven through its own
+// handlers, with the program's RealTimePacer, several rounds over. The first table gives, per
+// motion, the planned and the measured wall time, the CPU time and the frames refreshed; the
+// second how the motion kept its rules: screen updates no closer than a frame, values in
+// order, none early and how late, and geometry pushed once per pixel step.
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
+//   build/bench/motion_bench [rounds]
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/motion_bench [rounds]
+#include "window/form1.h"
+#include "window/motion.h"
+#include "window/runtime.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleFactory>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace zakat;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// Size constraints pushed to a top-level window. The offscreen platform cannot pass them on and
+// says so each time, which makes every push of the window's fixed size countable.
+int sizeHintPushes = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void CountingMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("propagateSizeHints"))) {
+        ++sizeHintPushes;
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+class InstantMessageBox final : public MessageBoxShower {
+public:
+    void Show(QWidget*, const Message&) override {}
+};
+
+// Counts the geometry changes of the moved widget, and times the screen updates of the window
+// (each update request repaints what has changed and puts it on the screen).
+class EventCounter final : public QObject {
+public:
+    int geometry = 0;
+    std::vector<Clock::time_point> updates;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            ++geometry;
+        else if (event->type() == QEvent::UpdateRequest)
+            updates.push_back(Clock::now());
+        return false;
+    }
+};
+
+double FrameHertz() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return std::clamp(screen ? screen->refreshRate() : 60.0, 50.0, 240.0);
+}
+
+// What one run of a motion gave.
+struct Sample {
+    RealTimePacer::Stats stats;
+    bool inOrder = true;    // every value of the motion, each once, in its order
+    int early = 0;          // set before its time
+    int late = 0;           // set more than one display frame after its time
+    double latestMs = 0;    // how far the latest value was behind its time
+    int pixelSteps = 0;     // changes of the moved widget's pixel geometry, the first jump too
+    int geometryEvents = 0; // move and resize events the widget received
+    int sizeHints = -1;     // fixed-size pushes of the window (offscreen only), or -1
+    int updates = 0;
+    double minGapMs = 0; // the shortest time between two screen updates
+};
+
+// Hands each run to the program's pacer and notes when every value arrives and what the widget
+// then stands at: a clock read and a geometry read per value. The start is taken just before
+// the pacer's own, so a value counted early is certainly early.
+class ObservingPacer final : public MotionPacer {
+public:
+    explicit ObservingPacer(RealTimePacer& real)
+        : real_(real) {}
+
+    QWidget* window = nullptr; // the window of the round
+    QWidget* target = nullptr; // the widget the next run moves
+    std::map<std::u16string, std::vector<Sample>> samples;
+    int runs = 0;
+
+    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
+        const auto steps = static_cast<std::size_t>(motion.steps);
+        std::vector<Clock::time_point> times;
+        std::vector<float> values;
+        times.reserve(steps);
+        values.reserve(steps);
+        QRect shown = target->geometry();
+        int pixelSteps = 0;
+        EventCounter targetEvents, windowEvents;
+        target->installEventFilter(&targetEvents);
+        window->installEventFilter(&windowEvents);
+        const int hintsBefore = sizeHintPushes;
+
+        const auto start = Clock::now();
+        real_.Run(motion, [&](float value) {
+            times.push_back(Clock::now());
+            values.push_back(value);
+            apply(value);
+            if (target->geometry() != shown) {
+                shown = target->geometry();
+                ++pixelSteps;
+            }
+        });
+
+        target->removeEventFilter(&targetEvents);
+        window->removeEventFilter(&windowEvents);
+        ++runs;
+
+        Sample s;
+        s.stats = real_.LastRun();
+        s.inOrder = values.size() == steps;
+        const auto pause = IdleCount * motion.pauseCount;
+        const Seconds frame(1.0 / FrameHertz());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int n = static_cast<int>(i);
+            if (values[i] != motion.first + motion.step * static_cast<float>(n))
+                s.inOrder = false;
+            const Seconds behind = times[i] - (start + pause * n);
+            if (behind.count() < 0)
+                ++s.early;
+            if (behind > frame)
+                ++s.late;
+            s.latestMs = std::max(s.latestMs, behind.count() * 1000);
+        }
+        s.pixelSteps = pixelSteps;
+        s.geometryEvents = targetEvents.geometry;
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen") && target == window)
+            s.sizeHints = sizeHintPushes - hintsBefore;
+        s.updates = static_cast<int>(windowEvents.updates.size());
+        s.minGapMs = 1e9;
+        for (std::size_t i = 1; i < windowEvents.updates.size(); ++i) {
+            const Seconds gap = windowEvents.updates[i] - windowEvents.updates[i - 1];
+            s.minGapMs = std::min(s.minGapMs, gap.count() * 1000);
+        }
+        samples[std::u16string(motion.name)].push_back(s);
+    }
+
+private:
+    RealTimePacer& real_;
+};
+
+// Handles the pending events every few milliseconds until `done` or `ms` have passed. (A nested
+// QEventLoop would not do: once the window has ended the program, such loops return at once.)
+bool RunEventsUntil(int ms, const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+// Lets the event loop run for a while, so that one motion's paints do not fall into the next.
+void Settle(int ms) {
+    RunEventsUntil(ms, [] { return false; });
+}
+
+// One round through the handlers: the window opens and grows; the panel slides in; a nisab
+// above the amount slides the no-zakat note in; the panel slides out; the exit shrinks the
+// window and ends.
+bool Round(ObservingPacer& pacer) {
+    InstantMessageBox messages;
+    Form1 form(messages, pacer, u'.');
+    const int before = pacer.runs;
+    pacer.window = &form.window();
+
+    pacer.target = &form.window();
+    form.Show();
+    if (!RunEventsUntil(5000, [&] { return pacer.runs > before; })) {
+        std::fprintf(stderr, "the window was never activated\n");
+        return false;
+    }
+    Settle(200);
+
+    pacer.target = form.Picture1.widget();
+    form.Command7.Press();
+    Settle(200);
+
+    form.Text1.SetText(QStringLiteral("1000"));
+    form.Text5.SetText(QStringLiteral("50"));
+    form.Text6.SetText(QStringLiteral("2"));
+    pacer.target = form.Label11.widget();
+    form.Command8.Press();
+    Settle(200);
+
+    pacer.target = form.Picture1.widget();
+    form.Command9.Press();
+    Settle(200);
+
+    pacer.target = &form.window();
+    form.Command2.Press();
+    if (pacer.runs != before + 5 || !form.window().Ended()) {
+        std::fprintf(stderr, "a round ran %d motions, not 5, or did not end\n",
+                     pacer.runs - before);
+        return false;
+    }
+    Settle(100);
+    return true;
+}
+
+template <typename T, typename F> T Median(const std::vector<Sample>& samples, F field) {
+    std::vector<T> v;
+    for (const Sample& s : samples)
+        v.push_back(static_cast<T>(field(s)));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Wall(const Sample& s) {
+    return Seconds(s.stats.wall).count();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    previousHandler = qInstallMessageHandler(CountingMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    RealTimePacer real;
+    ObservingPacer pacer(real);
+    for (int r = 0; r < rounds; ++r) {
+        if (!Round(pacer))
+            return 1;
+    }
+
+    const double hertz = FrameHertz();
+    const double frameMs = 1000 / hertz;
+    std::printf("platform %s, display frame %.2f ms (%.1f Hz), %d rounds; medians unless said\n\n",
+                QGuiApplication::platformName().toUtf8().constData(), frameMs, hertz, rounds);
+    const char16_t* const names[] = {u"WindowGrow", u"PanelSlideIn", u"NoZakatSlide",
+                                     u"PanelSlideOut", u"WindowShrink"};
+
+    bool timeMet = true, cpuMet = true, fpsMet = true, orderMet = true, geometryMet = true;
+    std::printf("%-13s %8s %8s %8s %8s %6s %7s %6s %6s %6s %7s\n", "motion", "planned", "wall",
+                "min", "max", "dev %", "CPU s", "CPU %", "frames", "fps", "wakes/s");
+    for (const char16_t* name : names) {
+        const std::vector<Sample>& runs = pacer.samples.at(name);
+        const double planned = Seconds(runs.front().stats.planned).count();
+        const double wall = Median<double>(runs, Wall);
+        double lo = wall, hi = wall, worstDeviation = 0;
+        for (const Sample& s : runs) {
+            lo = std::min(lo, Wall(s));
+            hi = std::max(hi, Wall(s));
+            worstDeviation = std::max(worstDeviation, std::abs(Wall(s) - planned) / planned);
+        }
+        const double cpu =
+            Median<double>(runs, [](const Sample& s) { return Seconds(s.stats.cpu).count(); });
+        double worstCpu = 0, worstFps = 1e9;
+        for (const Sample& s : runs) {
+            worstCpu = std::max(worstCpu, Seconds(s.stats.cpu).count() / Wall(s));
+            worstFps = std::min(worstFps, s.stats.frames / Wall(s));
+        }
+        const double cpuShare = Median<double>(
+            runs, [](const Sample& s) { return Seconds(s.stats.cpu) / s.stats.wall; });
+        const int frames = Median<int>(runs, [](const Sample& s) { return s.stats.frames; });
+        const double fps =
+            Median<double>(runs, [](const Sample& s) { return s.stats.frames / Wall(s); });
+        const double wakes =
+            Median<double>(runs, [](const Sample& s) { return s.stats.wakes / Wall(s); });
+        const double deviation = (wall - planned) / planned * 100;
+        std::printf("%-13s %8.4f %8.4f %8.4f %8.4f %+6.2f %7.4f %6.1f %6d %6.1f %7.0f\n",
+                    QString::fromUtf16(name).toStdString().c_str(), planned, wall, lo, hi,
+                    deviation, cpu, cpuShare * 100, frames, fps, wakes);
+        timeMet = timeMet && worstDeviation <= 0.03;
+        cpuMet = cpuMet && worstCpu < 0.25;
+        fpsMet = fpsMet && worstFps >= 50;
+    }
+
+    std::printf("\n%-13s %7s %7s %6s %7s %6s %5s %12s %10s\n", "motion", "updates", "gap ms",
+                "late", "max ms", "early", "order", "geometry/px", "size hints");
+    for (const char16_t* name : names) {
+        const std::vector<Sample>& runs = pacer.samples.at(name);
+        int late = 0, early = 0;
+        double latest = 0, minGap = 1e9;
+        bool inOrder = true, geometryOnce = true;
+        for (const Sample& s : runs) {
+            late += s.late;
+            early += s.early;
+            latest = std::max(latest, s.latestMs);
+            minGap = std::min(minGap, s.minGapMs);
+            inOrder = inOrder && s.inOrder;
+            geometryOnce = geometryOnce && s.geometryEvents <= s.pixelSteps &&
+                           (s.sizeHints < 0 || s.sizeHints <= s.pixelSteps);
+        }
+        const int updates = Median<int>(runs, [](const Sample& s) { return s.updates; });
+        const int geometry = Median<int>(runs, [](const Sample& s) { return s.geometryEvents; });
+        const int pixels = Median<int>(runs, [](const Sample& s) { return s.pixelSteps; });
+        const int hints = Median<int>(runs, [](const Sample& s) { return s.sizeHints; });
+        const std::string geometryText = std::to_string(geometry) + "/" + std::to_string(pixels);
+        const std::string hintsText = hints < 0 ? "-" : std::to_string(hints);
+        std::printf("%-13s %7d %7.2f %6d %7.2f %6d %5s %12s %10s\n",
+                    QString::fromUtf16(name).toStdString().c_str(), updates, minGap, late, latest,
+                    early, inOrder ? "ok" : "WRONG", geometryText.c_str(), hintsText.c_str());
+        // A frame's update may come a little late and the next one on time; closer than three
+        // quarters of a frame would be two updates in one frame.
+        fpsMet = fpsMet && minGap >= 0.75 * frameMs;
+        orderMet = orderMet && inOrder && early == 0;
+        geometryMet = geometryMet && geometryOnce;
+    }
+
+    std::printf(R"(
+wall: from the first value to the last frame; dev %%: the median wall against the planned time;
+CPU %%: of the wall; frames: screen refreshes by the pacer; wakes/s: its sleeps a second.
+updates: repaints the window put on the screen; gap ms: the shortest time between two, all
+rounds; late: values set more than a frame after their time, all rounds; max ms: the latest;
+early: values set before their time; order: every value once, in order; geometry/px: move and
+resize events of the moved widget / changes of its pixel geometry; size hints: fixed-size
+pushes of the window (offscreen only).
+
+)");
+    const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+    std::printf("goals, every round: within 3 %% of the planned time %s; CPU under 25 %% %s;\n"
+                "50 frames a second to one update a frame %s; values in order, none early %s;\n"
+                "geometry pushed only on a pixel step %s\n",
+                verdict(timeMet), verdict(cpuMet), verdict(fpsMet), verdict(orderMet),
+                verdict(geometryMet));
+    return 0;
+}
