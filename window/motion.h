@@ -44,13 +44,18 @@ public:
 
 namespace zakat {
 
-// The program's pacer: sets each value at its time (the start plus the pauses before it), sleeps
-// between values and lets the window repaint once a display frame.
+// The program's pacer. It sleeps from one display frame to the next and, at each, sets every
+// value whose time has come (the start plus the pauses before it), in order and none before its
+// time, then lets the window repaint. So the motion keeps its time, each value is on the screen
+// at the first frame after its time, and the program wakes once a frame. The frames are laid
+// back from the end of the motion, so the last one shows the last value.
 class RealTimePacer final : public MotionPacer {
 public:
+    // Figures of the last run, for the benchmark.
     struct Stats {
         std::chrono::nanoseconds planned{}, wall{}, cpu{};
-        int frames = 0;
+        int frames = 0; // screen refreshes
+        int wakes = 0;  // sleeps
     };
 
     void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override;
