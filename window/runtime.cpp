@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 namespace zakat {
 
@@ -129,6 +130,9 @@ private:
 TextBox::TextBox(QWidget* parent, TwipsRect rect)
     : Control(new Edit(*this, parent), rect)
     , edit_(static_cast<Edit*>(widget())) {
+    // No length limit: a line edit cuts a longer text at 32,767 characters without a word, so a
+    // pasted text that is not a number could lose the part that makes it so and be kept.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
         if (Change)
             Change();

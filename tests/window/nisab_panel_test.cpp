@@ -61,6 +61,9 @@ TEST_P(NisabPanelTest, Scenario) {
     EXPECT_EQ(form->Text1.Text(), Q(c.amount)); // the panel never changes the amount
 }
 
+// Longer than the 32,767 characters a line edit takes by default.
+const std::u16string longTextEndingInALetter = std::u16string(33000, u'5') + u'k';
+
 const PanelCase panelCases[] = {
     {"BelowTheNisab",
      u"1000",
@@ -157,6 +160,15 @@ const PanelCase panelCases[] = {
      {T(u"50"), PasteInto(u"Text6", u"1e17"), Enter},
      {MsgNumberTooLarge()},
      u"Text6",
+     u"",
+     false,
+     GoldInstruction(),
+     SilverInstruction()},
+    {"LongPastedPriceEndingInALetter",
+     u"",
+     {PasteInto(u"Text5", longTextEndingInALetter)},
+     {MsgNotNumeric()},
+     u"Text5",
      u"",
      false,
      GoldInstruction(),

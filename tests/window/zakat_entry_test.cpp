@@ -29,6 +29,11 @@ TEST_P(ZakatEntryTest, Scenario) {
     EXPECT_EQ(form->Command1.Enabled(), c.command1Enabled);
 }
 
+// Longer than the 32,767 characters a line edit takes by default: the letter at the end must not
+// be cut off to leave a number behind.
+const std::u16string longTextEndingInALetter = std::u16string(40000, u'1') + u'x';
+const std::u16string longNumber = std::u16string(40000, u'\u0661');
+
 const EntryCase entryCases[] = {
     {"KeyboardOnlyTwoYears",
      {T(u"10000"), Enter, Backspace, T(u"2"), Enter, Enter},
@@ -130,6 +135,24 @@ const EntryCase entryCases[] = {
      u"",
      u"",
      u"Text2",
+     true},
+    {"LongPastedTextEndingInALetterIsRefusedWhole",
+     {PasteInto(u"Text1", longTextEndingInALetter)},
+     {MsgNotNumeric()},
+     u"",
+     u"1",
+     u"",
+     u"",
+     u"Text1",
+     true},
+    {"LongPastedNumberIsKeptWhole",
+     {PasteInto(u"Text1", longNumber), FocusOn(u"Text2"), T(u"0"), ClickOn(u"Command1")},
+     {MsgNumberTooLarge()},
+     longNumber,
+     u"10",
+     u"",
+     u"",
+     u"Text1",
      true},
     {"TooLargeToCalculate",
      {PasteInto(u"Text1", u"1e308"), FocusOn(u"Text2"), Backspace, T(u"10"), ClickOn(u"Command1")},
