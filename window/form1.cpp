@@ -128,10 +128,13 @@ std::unique_ptr<Control> Build(const Row& row, QWidget* parent) {
     return nullptr;
 }
 
-// The money bag at every size it is drawn in; each file is read only when a size is asked for.
+// The money bag at the sizes a title bar, a task bar or a window list draws it. Each file is
+// decoded as it is added and every size goes to the window system as the window is created, so
+// the large ones (128, 256) are left to the desktop entry's icon, which the install puts in the
+// icon theme at every size.
 QIcon WindowIcon() {
     QIcon icon(QStringLiteral(":/icon.png"));
-    for (const int size : {16, 22, 24, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 48, 64})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

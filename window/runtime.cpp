@@ -262,12 +262,35 @@ void Button::SetPicture(const QPixmap& picture) {
 
 // ---- Label -----------------------------------------------------------------------------
 
+namespace {
+
+// A label that measures its text when it is about to be seen, if a fit fell due while it could
+// not be: the first measurement loads the label's font, and the fonts of the labels hidden at
+// start (the nisab panel's, the results') would otherwise be loaded before the window shows.
+class FittingLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool fitDue = false;
+    std::function<void()> fit;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
+        if (fitDue && fit)
+            fit();
+    }
+};
+
+} // namespace
+
 Label::Label(QWidget* parent, TwipsRect rect, bool autoSize)
-    : Control(new QLabel(parent), rect)
+    : Control(new FittingLabel(parent), rect)
     , label_(static_cast<QLabel*>(widget()))
     , autoSize_(autoSize) {
     label_->setTextFormat(Qt::PlainText);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    static_cast<FittingLabel*>(label_)->fit = [this] { FitToText(); };
 }
 
 QString Label::Caption() const {
@@ -281,6 +304,10 @@ void Label::SetCaption(const QString& caption) {
 
 void Label::FitToText() {
     if (!autoSize_)
+        return;
+    auto* fitting = static_cast<FittingLabel*>(label_);
+    fitting->fitDue = !label_->isVisible();
+    if (fitting->fitDue)
         return;
     const QSize size = label_->sizeHint();
     rect_.width = static_cast<float>(size.width()) * TwipsPerPixel;
