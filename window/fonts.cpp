@@ -2,6 +2,7 @@
 #include "window/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace zakat {
@@ -26,6 +27,24 @@ void InstallFontSubstitutes() {
         return true;
     }();
     (void)installed;
+}
+
+QString InstalledFamily(const QString& designFamily) {
+    InstallFontSubstitutes();
+    const QStringList substitutes = QFont::substitutes(designFamily);
+    if (substitutes.isEmpty())
+        return designFamily;
+    // Qt keeps substitutes in lower case; the font database has each family as it is spelt, with
+    // " [foundry]" after it where two foundries make one.
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& substitute : substitutes) {
+        for (const QString& entry : installed) {
+            const QStringView family = QStringView(entry).left(entry.indexOf(u" ["));
+            if (family.compare(substitute, Qt::CaseInsensitive) == 0)
+                return family.toString();
+        }
+    }
+    return substitutes.back();
 }
 
 } // namespace zakat

@@ -65,7 +65,7 @@ Qt::Alignment ToAlignment(layout::Align align) {
 void Style(QWidget& widget, const Row& row) {
     widget.setObjectName(Q(row.name));
     if (!row.font.family.empty()) {
-        QFont font(Q(row.font.family));
+        QFont font(InstalledFamily(Q(row.font.family)));
         font.setPointSizeF(row.font.points);
         font.setBold(true);
         widget.setFont(font);

@@ -2,8 +2,10 @@
 // The built window against its layout rows: places, parents, tab order, texts, looks and the
 // state at start.
 #include "fixture.h"
+#include "window/fonts.h"
 #include "window/layout.h"
 
+#include <QFontInfo>
 #include <QLabel>
 
 namespace zakat::testing {
@@ -46,7 +48,9 @@ TEST_F(LayoutTest, EveryRowIsBuiltAtItsPlaceWithItsTexts) {
         EXPECT_EQ(Caption(*form, row), Q(row.text));
         EXPECT_EQ(control.Visible(), !(row.flags & layout::Hidden));
         if (!row.font.family.empty()) {
-            EXPECT_EQ(widget->font().family(), Q(row.font.family));
+            // The design font's installed stand-in, and the text is set in that very face.
+            EXPECT_EQ(widget->font().family(), InstalledFamily(Q(row.font.family)));
+            EXPECT_EQ(QFontInfo(widget->font()).family(), widget->font().family());
             EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), row.font.points);
             EXPECT_TRUE(widget->font().bold());
         }
