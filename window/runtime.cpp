@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -111,6 +113,26 @@ protected:
             }
         }
         QLineEdit::keyPressEvent(event);
+    }
+
+    // Text committed by an input method is typed too: each of its characters raises KeyPress,
+    // and a swallowed one is left out.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        const QString committed = event->commitString();
+        if (committed.isEmpty() || !owner_.KeyPress) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QString kept;
+        for (const QChar c : committed) {
+            int code = c.unicode();
+            owner_.KeyPress(code);
+            if (code != 0)
+                kept += c;
+        }
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
     }
 
     void paintEvent(QPaintEvent* event) override {
@@ -467,9 +489,13 @@ void Window::SetBusy(bool busy) {
     }
 }
 
-void Window::paintEvent(QPaintEvent*) {
+void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
+    // The picture covers the whole window at every height it takes; the colour shows only where
+    // it does not.
+    const QRect pictureRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    if (!pictureRect.contains(event->rect()))
+        painter.fillRect(event->rect(), background_);
     painter.drawPixmap(0, 0, picture_);
 }
 

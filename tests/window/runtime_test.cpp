@@ -101,6 +101,20 @@ TEST_F(RuntimeTest, AKeyWhoseCodeIsSetToZeroIsSwallowed) {
     EXPECT_EQ(box.Text(), QStringLiteral("ac"));
 }
 
+TEST_F(RuntimeTest, TextFromAnInputMethodRaisesKeyPressForEachCharacter) {
+    box.KeyPress = [this](int& code) {
+        keys.push_back(code);
+        if (code == u'x')
+            code = 0;
+    };
+    box.SetFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("١x٢"));
+    QApplication::sendEvent(box.edit(), &commit);
+    EXPECT_EQ(keys, (std::vector<int>{0x0661, 'x', 0x0662}));
+    EXPECT_EQ(box.Text(), QString::fromUtf8("١٢"));
+}
+
 TEST_F(RuntimeTest, PressByCodeRaisesClickBeforeReturning) {
     button.Press();
     EXPECT_EQ(clicks, 1);
