@@ -8,6 +8,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
 //   build/bench/motion_bench [rounds]
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/motion_bench [rounds]
+#include "window/application.h"
 #include "window/form1.h"
 #include "window/motion.h"
 #include "window/runtime.h"
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyleFactory>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -241,9 +241,8 @@ int main(int argc, char* argv[]) {
     previousHandler = qInstallMessageHandler(CountingMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    zakat::SetUpApplication();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     RealTimePacer real;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window as a user sees it after start-up, and with the nisab panel open and a result
 // shown, into PNG files for the README: velmora_screenshots <output folder>.
+#include "window/application.h"
 #include "window/form1.h"
 #include "window/text.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace {
@@ -33,9 +33,8 @@ bool Save(QWidget& window, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    zakat::SetUpApplication();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     NoMessages messages;

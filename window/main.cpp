@@ -2,16 +2,15 @@
 // Velmora: one window that works out the zakat due on an amount of money and the nisab from the
 // day's gram prices of gold and silver.
 #include "calc/numeric_text.h"
+#include "window/application.h"
 #include "window/form1.h"
 #include "window/message_box.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    zakat::SetUpApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
 
     zakat::QtMessageBoxShower messages;

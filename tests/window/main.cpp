@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/application.h"
+
 #include <QApplication>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,9 +24,8 @@ int main(int argc, char* argv[]) {
     // Offscreen unless the caller chose a platform, so that no test needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    zakat::SetUpApplication();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
