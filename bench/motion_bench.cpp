@@ -11,7 +11,6 @@
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/motion.h"
-#include "window/runtime.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -187,9 +186,9 @@ bool Round(ObservingPacer& pacer) {
     InstantMessageBox messages;
     Form1 form(messages, pacer, u'.');
     const int before = pacer.runs;
-    pacer.window = &form.window();
+    pacer.window = &form;
 
-    pacer.target = &form.window();
+    pacer.target = &form;
     form.Show();
     if (!RunEventsUntil(5000, [&] { return pacer.runs > before; })) {
         std::fprintf(stderr, "the window was never activated\n");
@@ -197,24 +196,24 @@ bool Round(ObservingPacer& pacer) {
     }
     Settle(200);
 
-    pacer.target = form.Picture1.widget();
-    form.Command7.Press();
+    pacer.target = form.Picture1;
+    form.Command7->Press();
     Settle(200);
 
-    form.Text1.SetText(QStringLiteral("1000"));
-    form.Text5.SetText(QStringLiteral("50"));
-    form.Text6.SetText(QStringLiteral("2"));
-    pacer.target = form.Label11.widget();
-    form.Command8.Press();
+    form.Text1->SetText(QStringLiteral("1000"));
+    form.Text5->SetText(QStringLiteral("50"));
+    form.Text6->SetText(QStringLiteral("2"));
+    pacer.target = form.Label11;
+    form.Command8->Press();
     Settle(200);
 
-    pacer.target = form.Picture1.widget();
-    form.Command9.Press();
+    pacer.target = form.Picture1;
+    form.Command9->Press();
     Settle(200);
 
-    pacer.target = &form.window();
-    form.Command2.Press();
-    if (pacer.runs != before + 5 || !form.window().Ended()) {
+    pacer.target = &form;
+    form.Command2->Press();
+    if (pacer.runs != before + 5 || !form.Ended()) {
         std::fprintf(stderr, "a round ran %d motions, not 5, or did not end\n",
                      pacer.runs - before);
         return false;

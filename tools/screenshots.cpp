@@ -41,20 +41,20 @@ int main(int argc, char* argv[]) {
     Instant pacer;
     zakat::Form1 form(messages, pacer, u'.');
     form.Show();
-    QApplication::setActiveWindow(&form.window());
+    QApplication::setActiveWindow(&form);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    form.window().SetHeight(5305); // grown, where no activation came
-    form.Text1.SetText(QStringLiteral("10000"));
-    form.Command1.SetEnabled(true);
-    form.Command1.Press();
-    bool ok = Save(form.window(), out.filePath(QStringLiteral("window.png")));
+    form.SetHeight(5305); // grown, where no activation came
+    form.Text1->SetText(QStringLiteral("10000"));
+    form.Command1->SetEnabled(true);
+    form.Command1->Press();
+    bool ok = Save(form, out.filePath(QStringLiteral("window.png")));
 
-    form.Text1.SetText(QStringLiteral("1000"));
-    form.Command7.Press();
-    form.Text5.SetText(QStringLiteral("50"));
-    form.Text6.SetText(QStringLiteral("2"));
-    form.Command8.Press();
-    ok = Save(form.window(), out.filePath(QStringLiteral("panel.png"))) && ok;
+    form.Text1->SetText(QStringLiteral("1000"));
+    form.Command7->Press();
+    form.Text5->SetText(QStringLiteral("50"));
+    form.Text6->SetText(QStringLiteral("2"));
+    form.Command8->Press();
+    ok = Save(form, out.filePath(QStringLiteral("panel.png"))) && ok;
     return ok ? 0 : 1;
 }

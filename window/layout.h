@@ -2,13 +2,12 @@
 #pragma once
 
 // The layout of the main window as data: one row per control, in the words of the window's
-// design (name, kind, place in twips, tab position, caption, colours, font, flags). Form1 is
-// built from these rows and nothing else; the captions here are the window's own texts.
+// design (name, kind, place in twips, tab position, caption, colours, font, flags). Form1 builds
+// its controls from these rows (window/layout.cpp) and from nothing else.
 
-#include "window/runtime.h"
+#include "window/twips.h"
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace zakat::layout {
@@ -61,20 +60,17 @@ struct Row {
 };
 
 inline constexpr float ClientWidth = 6720;  // twips
-inline constexpr float DesignHeight = 5355; // client height at design time
+inline constexpr float DesignHeight = 5730; // outer height at design time
 inline constexpr std::uint32_t WindowBackground = 0xFFFFFF;
 inline constexpr std::uint32_t ShapeColour = 0xFF0000;
 inline constexpr int ShapePenPixels = 2;
 
-// The rows, panel first, then the window's own controls, as in the window's design tables.
-std::span<const Row> Rows();
-const Row& RowNamed(std::u16string_view name);
+// The instructions on the two price boxes, which opening the panel puts back.
+inline constexpr std::u16string_view GoldPriceTip =
+    u"إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم";
+inline constexpr std::u16string_view SilverPriceTip =
+    u"إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم";
 
-// The accessible name of a box: the caption of the label that describes it.
-struct Buddy {
-    std::u16string_view box, label;
-};
-std::span<const Buddy> Buddies();
 inline constexpr std::u16string_view CloseButtonName = u"إغلاق"; // Command9 has no caption
 
 } // namespace zakat::layout

@@ -106,24 +106,31 @@ protected:
     // Shows the window and lets the platform deliver its first activation.
     void ShowAndActivate() {
         form->Show();
-        QApplication::setActiveWindow(&form->window());
+        QApplication::setActiveWindow(form.get());
         for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
             QApplication::processEvents();
     }
 
     // The control that has the focus inside the window.
-    QWidget* Focused() const { return form->window().focusWidget(); }
+    QWidget* Focused() const { return form->focusWidget(); }
 
     // Keys and clicks as the user gives them: to the focused control, one key event each.
     void TypeHere(const QString& text) { Type(Focused(), text); }
     void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         Key(Focused(), key, mods);
     }
-    void TypeInto(TextBox& box, const QString& text) {
-        box.SetFocus();
+    void TypeInto(TextBox* box, const QString& text) {
+        box->SetFocus();
         TypeHere(text);
     }
-    void Click(Button& button) { QTest::mouseClick(button.button(), Qt::LeftButton); }
+    void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // A control of the window by its name, for tables of scenarios.
+    template <typename Control = QWidget> Control* Named(std::u16string_view name) const {
+        auto* control = form->findChild<Control*>(Q(name));
+        EXPECT_NE(control, nullptr) << "no control " << Q(name).toStdString();
+        return control;
+    }
 
     std::vector<Message> Shown() const {
         std::vector<Message> result;

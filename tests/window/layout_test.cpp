@@ -28,14 +28,14 @@ QString Caption(const Form1& form, const Row& row) {
 }
 
 TEST_F(LayoutTest, EveryRowIsBuiltAtItsPlaceWithItsTexts) {
-    QWidget* panel = form->Picture1.widget();
+    QWidget* panel = form->Picture1;
     for (const Row& row : layout::Rows()) {
         SCOPED_TRACE(Q(row.name).toStdString());
         Control& control = form->ControlNamed(row.name);
         QWidget* widget = control.widget();
         EXPECT_EQ(widget->objectName(), Q(row.name));
         EXPECT_EQ(widget->parentWidget(),
-                  row.in == layout::In::Panel ? panel : static_cast<QWidget*>(&form->window()));
+                  row.in == layout::In::Panel ? panel : static_cast<QWidget*>(form.get()));
         EXPECT_EQ(control.Left(), row.rect.left);
         EXPECT_EQ(control.Top(), row.rect.top);
         EXPECT_EQ(widget->x(), TwipsToPixels(row.rect.left));
@@ -68,18 +68,17 @@ TEST_F(LayoutTest, EveryRowIsBuiltAtItsPlaceWithItsTexts) {
 }
 
 TEST_F(LayoutTest, ColoursAndAlignmentAreThoseOfTheRows) {
-    EXPECT_EQ(form->Text3.edit()->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
-    EXPECT_EQ(form->Text3.edit()->palette().color(QPalette::Text), QColor(0xC0, 0x00, 0x00));
-    EXPECT_EQ(form->Text1.edit()->palette().color(QPalette::Base),
+    EXPECT_EQ(form->Text3->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_EQ(form->Text3->palette().color(QPalette::Text), QColor(0xC0, 0x00, 0x00));
+    EXPECT_EQ(form->Text1->palette().color(QPalette::Base),
               QApplication::palette().color(QPalette::Window)); // the menu colour
-    EXPECT_EQ(form->Command1.button()->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0x00));
-    EXPECT_EQ(form->Label9.label()->palette().color(QPalette::WindowText),
-              QColor(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(form->Command1->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0x00));
+    EXPECT_EQ(form->Label9->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
     // Right-aligned means the right edge, whatever the reading direction.
-    EXPECT_EQ(form->Text1.edit()->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(form->Text1->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight | Qt::AlignAbsolute);
-    EXPECT_EQ(form->Text2.edit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(form->Label7.label()->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(form->Text2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(form->Label7->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight | Qt::AlignAbsolute);
 }
 
@@ -89,7 +88,7 @@ TEST_F(LayoutTest, TabOrderFollowsTheTabColumn) {
                                         u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Text5"_s,
                                         u"Text6"_s,    u"Command8"_s, u"Command9"_s};
     std::vector<QString> chain;
-    QWidget* w = form->Text1.widget();
+    QWidget* w = form->Text1;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         chain.push_back(w->objectName());
         do {
@@ -97,34 +96,34 @@ TEST_F(LayoutTest, TabOrderFollowsTheTabColumn) {
         } while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty());
     }
     EXPECT_EQ(chain, expected);
-    EXPECT_EQ(w, form->Text1.widget()); // and round again
+    EXPECT_EQ(w, form->Text1); // and round again
 }
 
 TEST_F(LayoutTest, TabMovesOverVisibleEnabledControlsOnly) {
     ShowAndActivate();
-    ASSERT_EQ(Focused(), form->Text1.widget());
+    ASSERT_EQ(Focused(), form->Text1);
     Key(Focused(), Qt::Key_Tab);
     Key(Focused(), Qt::Key_Tab);
     Key(Focused(), Qt::Key_Tab);
-    EXPECT_EQ(Focused(), form->Text4.widget()); // read-only boxes take the focus
+    EXPECT_EQ(Focused(), form->Text4); // read-only boxes take the focus
     Key(Focused(), Qt::Key_Tab);
-    EXPECT_EQ(Focused(), form->Command2.widget()); // Command1 is disabled
+    EXPECT_EQ(Focused(), form->Command2); // Command1 is disabled
 }
 
 TEST_F(LayoutTest, StartState) {
     ShowAndActivate();
-    EXPECT_EQ(Focused(), form->Text1.widget());
-    EXPECT_FALSE(form->Picture1.Visible());
-    EXPECT_FALSE(form->Label9.Visible());
-    EXPECT_FALSE(form->Label10.Visible());
-    EXPECT_FALSE(form->Label11.Visible());
-    EXPECT_FALSE(form->Command1.Enabled());
-    EXPECT_EQ(form->Text2.Text(), QStringLiteral("1"));
+    EXPECT_EQ(Focused(), form->Text1);
+    EXPECT_FALSE(form->Picture1->Visible());
+    EXPECT_FALSE(form->Label9->Visible());
+    EXPECT_FALSE(form->Label10->Visible());
+    EXPECT_FALSE(form->Label11->Visible());
+    EXPECT_FALSE(form->Command1->Enabled());
+    EXPECT_EQ(form->Text2->Text(), QStringLiteral("1"));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(LayoutTest, WindowCaptionSizeAndFrame) {
-    Window& w = form->window();
+    Window& w = *form;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("www.velmora.example") + QString(8, u' ') +
                                    QStringLiteral("Velmora") + QString(12, u' ') +
                                    QString::fromUtf8("الإصدار 2.1"));
@@ -138,28 +137,28 @@ TEST_F(LayoutTest, WindowCaptionSizeAndFrame) {
 }
 
 TEST_F(LayoutTest, ThePanelCoversTheWindowsControls) {
-    form->Picture1.SetVisible(true);
-    form->Picture1.SetTop(839);
+    form->Picture1->SetVisible(true);
+    form->Picture1->SetTop(839);
     ShowAndActivate();
-    form->Picture1.SetTop(839);
-    Window& w = form->window();
+    form->Picture1->SetTop(839);
+    Window& w = *form;
     // Under the middle of the amount box, the panel (or one of its controls) is what is there.
-    const QPoint amountCentre = form->Text1.widget()->geometry().center();
+    const QPoint amountCentre = form->Text1->geometry().center();
     QWidget* top = w.childAt(amountCentre);
     ASSERT_NE(top, nullptr);
-    EXPECT_TRUE(top == form->Picture1.widget() || top->parentWidget() == form->Picture1.widget());
+    EXPECT_TRUE(top == form->Picture1 || top->parentWidget() == form->Picture1);
     // Inside the panel, the price box stands above the label that describes it.
-    const QPoint goldBox = form->Text5.widget()->geometry().center();
-    EXPECT_EQ(form->Picture1.widget()->childAt(goldBox), form->Text5.widget());
+    const QPoint goldBox = form->Text5->geometry().center();
+    EXPECT_EQ(form->Picture1->childAt(goldBox), form->Text5);
 }
 
 TEST_F(LayoutTest, BoxesAreNamedByTheirLabels) {
-    EXPECT_EQ(form->Text1.widget()->accessibleName(), form->Label1.Caption().trimmed());
-    EXPECT_EQ(form->Text4.widget()->accessibleName(), form->Label4.Caption().trimmed());
-    EXPECT_EQ(form->Text5.widget()->accessibleName(), form->Label7.Caption().trimmed());
-    EXPECT_EQ(form->Text6.widget()->accessibleName(), form->Label12.Caption().trimmed());
-    EXPECT_EQ(form->Command9.widget()->accessibleName(), QString::fromUtf8("إغلاق"));
-    EXPECT_TRUE(form->Label9.widget()->accessibleName().isEmpty());
+    EXPECT_EQ(form->Text1->accessibleName(), form->Label1->Caption().trimmed());
+    EXPECT_EQ(form->Text4->accessibleName(), form->Label4->Caption().trimmed());
+    EXPECT_EQ(form->Text5->accessibleName(), form->Label7->Caption().trimmed());
+    EXPECT_EQ(form->Text6->accessibleName(), form->Label12->Caption().trimmed());
+    EXPECT_EQ(form->Command9->accessibleName(), QString::fromUtf8("إغلاق"));
+    EXPECT_TRUE(form->Label9->accessibleName().isEmpty());
 }
 
 } // namespace

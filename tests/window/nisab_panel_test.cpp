@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nisab panel: opening, calculating, the notes and tips, closing.
 #include "scenario.h"
-#include "window/layout.h"
 
 namespace zakat::testing {
 namespace {
@@ -13,10 +12,10 @@ const QString SilverTip(std::u16string_view value) {
     return QString::fromUtf8("حساب زكاة المال حسب غرام الفضة =  ") + Q(value);
 }
 const QString GoldInstruction() {
-    return Q(layout::RowNamed(u"Text5").tip);
+    return QStringLiteral("إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم");
 }
 const QString SilverInstruction() {
-    return Q(layout::RowNamed(u"Text6").tip);
+    return QStringLiteral("إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم");
 }
 
 struct PanelCase {
@@ -46,19 +45,19 @@ TEST_P(NisabPanelTest, Scenario) {
     Play(c.steps);
     EXPECT_EQ(Shown(), c.messages);
     EXPECT_EQ(FocusName(), Q(c.focus));
-    EXPECT_EQ(form->Label9.Visible(), !c.nisab.empty());
-    EXPECT_EQ(form->Label10.Visible(), !c.nisab.empty());
+    EXPECT_EQ(form->Label9->Visible(), !c.nisab.empty());
+    EXPECT_EQ(form->Label10->Visible(), !c.nisab.empty());
     if (!c.nisab.empty()) {
-        EXPECT_EQ(form->Label9.Caption(), Q(c.nisab));
+        EXPECT_EQ(form->Label9->Caption(), Q(c.nisab));
     }
-    EXPECT_EQ(form->Label11.Visible(), c.noZakatNote);
+    EXPECT_EQ(form->Label11->Visible(), c.noZakatNote);
     if (c.noZakatNote) {
-        EXPECT_EQ(form->Label11.Left(), 250.0f);
+        EXPECT_EQ(form->Label11->Left(), 250.0f);
     }
-    EXPECT_EQ(form->Text5.ToolTipText(), c.goldTip);
-    EXPECT_EQ(form->Text6.ToolTipText(), c.silverTip);
-    EXPECT_TRUE(form->Picture1.Visible());
-    EXPECT_EQ(form->Text1.Text(), Q(c.amount)); // the panel never changes the amount
+    EXPECT_EQ(form->Text5->ToolTipText(), c.goldTip);
+    EXPECT_EQ(form->Text6->ToolTipText(), c.silverTip);
+    EXPECT_TRUE(form->Picture1->Visible());
+    EXPECT_EQ(form->Text1->Text(), Q(c.amount)); // the panel never changes the amount
 }
 
 // Longer than the 32,767 characters a line edit takes by default.
@@ -112,8 +111,8 @@ TEST_F(NisabPanelMotionTest, OpeningSlidesThePanelUpWithEmptyBoxes) {
     EXPECT_EQ(run.values.front(), 3899.0f);
     EXPECT_EQ(run.values.back(), 839.0f);
     EXPECT_EQ(run.pauseCount, 1000);
-    EXPECT_TRUE(form->Picture1.Visible());
-    EXPECT_EQ(form->Picture1.Top(), 839.0f);
+    EXPECT_TRUE(form->Picture1->Visible());
+    EXPECT_EQ(form->Picture1->Top(), 839.0f);
     EXPECT_EQ(FocusName(), QStringLiteral("Text5"));
 }
 
@@ -142,19 +141,19 @@ TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {
     EXPECT_EQ(pacer.runs[0].name, u"PanelSlideOut");
     EXPECT_EQ(pacer.runs[0].values.front(), 889.0f);
     EXPECT_EQ(pacer.runs[0].values.size(), 4981u);
-    EXPECT_FALSE(form->Picture1.Visible());
-    EXPECT_EQ(form->Picture1.Top(), -4091.0f);
+    EXPECT_FALSE(form->Picture1->Visible());
+    EXPECT_EQ(form->Picture1->Top(), -4091.0f);
 
     Click(form->Command7);
     EXPECT_EQ(pacer.runs.back().values.front(), 3899.0f);
-    EXPECT_EQ(form->Text5.Text(), QString());
-    EXPECT_EQ(form->Text6.Text(), QString());
-    EXPECT_FALSE(form->Label9.Visible());
-    EXPECT_FALSE(form->Label10.Visible());
-    EXPECT_FALSE(form->Label11.Visible());
-    EXPECT_EQ(form->Label9.Caption(), QString());
-    EXPECT_EQ(form->Text5.ToolTipText(), GoldInstruction());
-    EXPECT_EQ(form->Text6.ToolTipText(), SilverInstruction());
+    EXPECT_EQ(form->Text5->Text(), QString());
+    EXPECT_EQ(form->Text6->Text(), QString());
+    EXPECT_FALSE(form->Label9->Visible());
+    EXPECT_FALSE(form->Label10->Visible());
+    EXPECT_FALSE(form->Label11->Visible());
+    EXPECT_EQ(form->Label9->Caption(), QString());
+    EXPECT_EQ(form->Text5->ToolTipText(), GoldInstruction());
+    EXPECT_EQ(form->Text6->ToolTipText(), SilverInstruction());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -163,11 +162,11 @@ TEST_F(NisabPanelMotionTest, AChangeToAPriceHidesTheResultThroughItsChange) {
     TypeInto(form->Text1, QStringLiteral("1000"));
     Click(form->Command7);
     Play({T(u"50"), Enter, T(u"2"), Enter});
-    ASSERT_TRUE(form->Label11.Visible());
-    form->Text6.SetText(QStringLiteral("3")); // by code, as a paste would
-    EXPECT_FALSE(form->Label9.Visible());
-    EXPECT_FALSE(form->Label10.Visible());
-    EXPECT_FALSE(form->Label11.Visible());
+    ASSERT_TRUE(form->Label11->Visible());
+    form->Text6->SetText(QStringLiteral("3")); // by code, as a paste would
+    EXPECT_FALSE(form->Label9->Visible());
+    EXPECT_FALSE(form->Label10->Visible());
+    EXPECT_FALSE(form->Label11->Visible());
 }
 
 } // namespace

@@ -658,8 +658,8 @@ private:
         Form1& f = *form;
         f.Command1.Click = [this, original = f.Command1.Click] {
             const ZakatOutcome expected =
-                CalculateZakat(View(form->Text1.Text()), View(form->Text2.Text()), u'.');
-            const QString before3 = form->Text3.Text(), before4 = form->Text4.Text();
+                CalculateZakat(View(form->Text1->Text()), View(form->Text2->Text()), u'.');
+            const QString before3 = form->Text3->Text(), before4 = form->Text4->Text();
             const std::size_t shownBefore = messages.shown.size();
             ++played_.stats.zakat[ZakatCaseName(expected.kind)];
             original();
@@ -681,33 +681,34 @@ private:
             }
             ExpectMessagesSince(shownBefore, want, "zakat");
             if (expected.kind != ZakatCase::Computed) {
-                if (form->Text3.Text() != before3 || form->Text4.Text() != before4)
+                if (form->Text3->Text() != before3 || form->Text4->Text() != before4)
                     Fail("zakat", std::string("a refused calculation (") +
                                       ZakatCaseName(expected.kind) + ") changed the results");
                 return;
             }
             expectedText3_ = Q(expected.zakatText);
             expectedText4_ = Q(expected.remainderText);
-            if (form->Text3.Text() != expectedText3_ || form->Text4.Text() != expectedText4_)
-                Fail("zakat", "the results are " + Readable(form->Text3.Text()) + " and " +
-                                  Readable(form->Text4.Text()) + ", CalculateZakat gives " +
+            if (form->Text3->Text() != expectedText3_ || form->Text4->Text() != expectedText4_)
+                Fail("zakat", "the results are " + Readable(form->Text3->Text()) + " and " +
+                                  Readable(form->Text4->Text()) + ", CalculateZakat gives " +
                                   Readable(expectedText3_) + " and " + Readable(expectedText4_));
             else if (!IsNumericText(expected.zakatText) || !IsNumericText(expected.remainderText))
                 Fail("zakat", "a result does not read back as a number: " +
                                   Readable(expectedText3_) + ", " + Readable(expectedText4_));
-            else if (form->Command1.Enabled())
+            else if (form->Command1->Enabled())
                 Fail("zakat", "the calculate button is still enabled after a calculation");
         };
         f.Command3.Click = [this, original = f.Command3.Click] {
             original();
             expectedText3_.clear();
             expectedText4_.clear();
-            if (!form->Text1.Text().isEmpty())
-                Fail("new", "a new calculation left the amount " + Readable(form->Text1.Text()));
+            if (!form->Text1->Text().isEmpty())
+                Fail("new", "a new calculation left the amount " + Readable(form->Text1->Text()));
         };
         f.Command8.Click = [this, original = f.Command8.Click] {
-            const NisabOutcome expected = CalculateNisab(
-                View(form->Text5.Text()), View(form->Text6.Text()), View(form->Text1.Text()), u'.');
+            const NisabOutcome expected =
+                CalculateNisab(View(form->Text5->Text()), View(form->Text6->Text()),
+                               View(form->Text1->Text()), u'.');
             const std::size_t shownBefore = messages.shown.size();
             ++played_.stats.nisab[NisabCaseName(expected.kind)];
             std::vector<Message> want;
@@ -734,16 +735,16 @@ private:
             if (expected.kind != NisabCase::Both)
                 return;
             shownBelowNisab_ = expected.belowNisab;
-            if (!form->Label9.Visible() || form->Label9.Caption() != Q(expected.nisabText) ||
-                !form->Label10.Visible())
-                Fail("nisab", "the panel shows " + Readable(form->Label9.Caption()) +
-                                  (form->Label9.Visible() ? "" : " (hidden)") +
+            if (!form->Label9->Visible() || form->Label9->Caption() != Q(expected.nisabText) ||
+                !form->Label10->Visible())
+                Fail("nisab", "the panel shows " + Readable(form->Label9->Caption()) +
+                                  (form->Label9->Visible() ? "" : " (hidden)") +
                                   ", CalculateNisab gives " + Readable(Q(expected.nisabText)));
-            else if (form->Label11.Visible() != expected.belowNisab ||
-                     (expected.belowNisab && form->Label11.Left() != 250.0f))
+            else if (form->Label11->Visible() != expected.belowNisab ||
+                     (expected.belowNisab && form->Label11->Left() != 250.0f))
                 Fail("nisab", "the no-zakat note does not match belowNisab");
-            else if (form->Text5.ToolTipText() != Q(expected.goldTip) ||
-                     form->Text6.ToolTipText() != Q(expected.silverTip))
+            else if (form->Text5->ToolTipText() != Q(expected.goldTip) ||
+                     form->Text6->ToolTipText() != Q(expected.silverTip))
                 Fail("nisab", "the tips do not show the two nisabs");
         };
         f.Command2.Click = [this, original = f.Command2.Click] {
@@ -758,12 +759,12 @@ private:
 
     QWidget* Target() {
         QWidget* focused = Focused();
-        return focused != nullptr ? focused : &form->window();
+        return focused != nullptr ? focused : form.get();
     }
 
     // Returns where the event went, for the log.
     std::string Deliver(const Event& e) {
-        Window& window = form->window();
+        Window& window = *form;
         switch (e.op) {
         case Event::Type: {
             QWidget* target = Target();
@@ -1121,7 +1122,7 @@ TEST_F(RandomRunTest, SeededStreamsKeepEveryRule) {
 // shortest prefix that fails, and the fewer events it reduces it to fail again when played alone.
 TEST_F(RandomRunTest, AFailureIsReportedWithTheShortestFailingPrefix) {
     extraRule = [this]() -> std::string {
-        return form->Text2.Text().size() > 2 ? "the years box holds more than 2 characters" : "";
+        return form->Text2->Text().size() > 2 ? "the years box holds more than 2 characters" : "";
     };
     constexpr std::uint64_t seed = 11;
     stream_ = Source(seed).Stream(400);

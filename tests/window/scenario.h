@@ -46,13 +46,13 @@ protected:
                 Press(Qt::Key_Backspace);
                 break;
             case Step::Click:
-                Click(dynamic_cast<Button&>(form->ControlNamed(step.target)));
+                Click(Named(step.target));
                 break;
             case Step::Focus:
-                form->ControlNamed(step.target).widget()->setFocus();
+                Named(step.target)->setFocus();
                 break;
             case Step::Paste:
-                form->ControlNamed(step.target).widget()->setFocus();
+                Named(step.target)->setFocus();
                 QApplication::clipboard()->setText(Q(step.text));
                 Press(Qt::Key_A, Qt::ControlModifier);
                 Press(Qt::Key_V, Qt::ControlModifier);

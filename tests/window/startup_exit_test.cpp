@@ -8,18 +8,13 @@ namespace {
 class StartupExitTest : public ScenarioTest {};
 
 TEST_F(StartupExitTest, OpensAsAStripCentredHighAndGrows) {
+    // The test platform's screen is 800 x 800 pixels: 12000 x 12000 twips. The window is 6810
+    // twips wide on its design frame, so it stands at left (12000 - 6810) / 2 = 2595 twips and
+    // top (12000 - 405) / 2 - 1500 = 4297.5 twips: 173 and 286.5 pixels.
+    ASSERT_EQ(form->screen()->geometry().size(), QSize(800, 800));
     ShowAndActivate();
-    Window& w = form->window();
-    // The outer size counts the frame the platform reports.
-    const QSize frame = w.frameGeometry().size() - w.geometry().size();
-    const float screenWidth = ScreenWidth(&w);
-    const float screenHeight = ScreenHeight(&w);
-    ASSERT_EQ(screenWidth, static_cast<float>(w.screen()->geometry().width()) * 15);
-    const float outerWidth = 6720.0f + static_cast<float>(frame.width()) * 15;
-    EXPECT_EQ(w.Width(), outerWidth);
-    EXPECT_EQ(w.LeftTwips(), (screenWidth - outerWidth) / 2);
-    EXPECT_EQ(w.TopTwips(), (screenHeight - 405.0f) / 2 - 1500);
-    EXPECT_EQ(w.pos(), QPoint(TwipsToPixels(w.LeftTwips()), TwipsToPixels(w.TopTwips())));
+    EXPECT_EQ(form->Width(), 6810.0f);
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(173, 287));
     ASSERT_EQ(pacer.runs.size(), 1u);
     const MotionRun& grow = pacer.runs[0];
     EXPECT_EQ(grow.name, u"WindowGrow");
@@ -27,10 +22,10 @@ TEST_F(StartupExitTest, OpensAsAStripCentredHighAndGrows) {
     EXPECT_EQ(grow.values.back(), 5305.0f);
     EXPECT_EQ(grow.values.size(), 4901u);
     EXPECT_EQ(grow.pauseCount, 3000);
-    EXPECT_EQ(w.Height(), 5305.0f);
-    EXPECT_EQ(w.height(), 354 - frame.height()); // 5305 twips are 353.67 pixels
-    EXPECT_EQ(form->Picture1.Top(), 3720.0f);
-    EXPECT_FALSE(form->Picture1.Visible());
+    EXPECT_EQ(form->Height(), 5305.0f);
+    EXPECT_EQ(form->height(), 329); // a client area of 5305 - 375 = 4930 twips, 328.67 pixels
+    EXPECT_EQ(form->Picture1->Top(), 3720.0f);
+    EXPECT_FALSE(form->Picture1->Visible());
 }
 
 TEST_F(StartupExitTest, ActivateIsRaisedOnlyOnce) {
@@ -40,12 +35,12 @@ TEST_F(StartupExitTest, ActivateIsRaisedOnlyOnce) {
     other.show();
     QApplication::setActiveWindow(&other);
     QApplication::processEvents();
-    QApplication::setActiveWindow(&form->window());
+    QApplication::setActiveWindow(form.get());
     QApplication::processEvents();
     Click(form->Command4); // a message box closing does not grow the window again either
     QApplication::processEvents();
     EXPECT_EQ(pacer.runs.size(), 1u);
-    EXPECT_EQ(form->window().Height(), 5305.0f);
+    EXPECT_EQ(form->Height(), 5305.0f);
 }
 
 // Every way out shows the reminder, then shrinks the window, then ends.
@@ -60,7 +55,7 @@ void ExpectExitSequence(const Form1& form, const RecordingMessageBox& messages,
     EXPECT_EQ(shrink.values.back(), 300.0f);
     EXPECT_EQ(shrink.values.size(), 5200u);
     EXPECT_EQ(shrink.pauseCount, 1000);
-    EXPECT_TRUE(const_cast<Form1&>(form).window().Ended());
+    EXPECT_TRUE(form.Ended());
 }
 
 TEST_F(StartupExitTest, ExitButton) {
@@ -70,8 +65,8 @@ TEST_F(StartupExitTest, ExitButton) {
     Click(form->Command2);
     ExpectExitSequence(*form, messages, pacer, 1);
     EXPECT_EQ(runsAtReminder, 1u); // the reminder comes before the shrinking
-    EXPECT_EQ(form->window().Height(), 300.0f);
-    EXPECT_FALSE(form->window().isVisible());
+    EXPECT_EQ(form->Height(), 300.0f);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(StartupExitTest, EscapeInABox) {
@@ -79,7 +74,7 @@ TEST_F(StartupExitTest, EscapeInABox) {
     TypeInto(form->Text1, QStringLiteral("12"));
     Press(Qt::Key_Escape);
     ExpectExitSequence(*form, messages, pacer, 1);
-    EXPECT_EQ(form->Text1.Text(), QStringLiteral("12")); // Esc typed nothing
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("12")); // Esc typed nothing
 }
 
 TEST_F(StartupExitTest, EscapeWithThePanelShown) {
@@ -92,28 +87,28 @@ TEST_F(StartupExitTest, EscapeWithThePanelShown) {
 
 TEST_F(StartupExitTest, CloseBoxRunsTheExitSequence) {
     ShowAndActivate();
-    form->window().close();
+    form->close();
     ExpectExitSequence(*form, messages, pacer, 1);
 }
 
 TEST_F(StartupExitTest, ShrinkStartsFromItsOwnFirstValueWhateverTheHeight) {
     ShowAndActivate();
-    form->window().SetHeight(2000);
+    form->SetHeight(2000);
     Click(form->Command2);
     EXPECT_EQ(pacer.runs.back().values.front(), 5499.0f);
-    EXPECT_EQ(form->window().Height(), 300.0f);
+    EXPECT_EQ(form->Height(), 300.0f);
 }
 
 TEST_F(StartupExitTest, NoHandlerRunsAfterTheEnd) {
     ShowAndActivate();
     Click(form->Command2);
     messages.shown.clear();
-    form->window().close();                           // a late close request
-    Type(form->Text1.widget(), QStringLiteral("5x")); // and keys that were queued
-    QTest::mouseClick(form->Command4.button(), Qt::LeftButton);
+    form->close();                           // a late close request
+    Type(form->Text1, QStringLiteral("5x")); // and keys that were queued
+    QTest::mouseClick(form->Command4, Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(form->Text1.Text(), QString());
-    EXPECT_FALSE(form->Command1.Enabled());
+    EXPECT_EQ(form->Text1->Text(), QString());
+    EXPECT_FALSE(form->Command1->Enabled());
 }
 
 TEST(Placement, AnEightHundredBySixHundredScreen) {

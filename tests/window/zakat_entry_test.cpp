@@ -21,12 +21,12 @@ TEST_P(ZakatEntryTest, Scenario) {
     ShowAndActivate();
     Play(c.steps);
     EXPECT_EQ(Shown(), c.messages);
-    EXPECT_EQ(form->Text1.Text(), Q(c.text1));
-    EXPECT_EQ(form->Text2.Text(), Q(c.text2));
-    EXPECT_EQ(form->Text3.Text(), Q(c.text3));
-    EXPECT_EQ(form->Text4.Text(), Q(c.text4));
+    EXPECT_EQ(form->Text1->Text(), Q(c.text1));
+    EXPECT_EQ(form->Text2->Text(), Q(c.text2));
+    EXPECT_EQ(form->Text3->Text(), Q(c.text3));
+    EXPECT_EQ(form->Text4->Text(), Q(c.text4));
     EXPECT_EQ(FocusName(), Q(c.focus));
-    EXPECT_EQ(form->Command1.Enabled(), c.command1Enabled);
+    EXPECT_EQ(form->Command1->Enabled(), c.command1Enabled);
 }
 
 // Longer than the 32,767 characters a line edit takes by default: the letter at the end must not
@@ -88,24 +88,24 @@ TEST_F(ZakatEntryOrderTest, NisabInformationIsDismissedBeforeAnyResultIsWritten)
     ShowAndActivate();
     Play({T(u"10000"), Enter, Enter, Enter}); // a first result: 250
     messages.onShow = [this](ShownMessage& m) {
-        m.text3 = form->Text3.Text();
-        m.text4 = form->Text4.Text();
+        m.text3 = form->Text3->Text();
+        m.text4 = form->Text4->Text();
     };
     Play({FocusOn(u"Text1"), Backspace, Backspace, Enter, Enter, Enter}); // 100: below the hint
     ASSERT_EQ(Shown(), std::vector<Message>{MsgNisabInfo()});
     EXPECT_EQ(messages.shown[0].text3, QStringLiteral("250"));
     EXPECT_EQ(messages.shown[0].text4, QStringLiteral("9750"));
-    EXPECT_EQ(form->Text3.Text(), QStringLiteral("2.5"));
-    EXPECT_EQ(form->Text4.Text(), QStringLiteral("97.5"));
+    EXPECT_EQ(form->Text3->Text(), QStringLiteral("2.5"));
+    EXPECT_EQ(form->Text4->Text(), QStringLiteral("97.5"));
 }
 
 TEST_F(ZakatEntryOrderTest, TheRefusedTextIsStillInTheBoxWhileTheMessageIsUp) {
     ShowAndActivate();
-    messages.onShow = [this](ShownMessage& m) { m.text1 = form->Text1.Text(); };
+    messages.onShow = [this](ShownMessage& m) { m.text1 = form->Text1->Text(); };
     Play({T(u"7x")});
     ASSERT_EQ(Shown(), std::vector<Message>{MsgNotNumeric()});
     EXPECT_EQ(messages.shown[0].text1, QStringLiteral("7x"));
-    EXPECT_EQ(form->Text1.Text(), QString());
+    EXPECT_EQ(form->Text1->Text(), QString());
 }
 
 TEST(ZakatEntryLocale, ACommaLocaleReadsAndWritesCommas) {
@@ -113,11 +113,11 @@ TEST(ZakatEntryLocale, ACommaLocaleReadsAndWritesCommas) {
     InstantPacer pacer;
     Form1 form(messages, pacer, u',');
     form.Show();
-    form.Text1.SetText(QStringLiteral("100,5"));
-    form.Command1.SetEnabled(true);
-    form.Command1.Press();
-    EXPECT_EQ(form.Text3.Text(), QStringLiteral("2,5125"));
-    EXPECT_EQ(form.Text4.Text(), QStringLiteral("97,9875"));
+    form.Text1->SetText(QStringLiteral("100,5"));
+    form.Command1->SetEnabled(true);
+    form.Command1->Press();
+    EXPECT_EQ(form.Text3->Text(), QStringLiteral("2,5125"));
+    EXPECT_EQ(form.Text4->Text(), QStringLiteral("97,9875"));
     ASSERT_EQ(messages.shown.size(), 1u); // 100.5 is below the hint
     EXPECT_EQ(messages.shown[0].message, MsgNisabInfo());
 }

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The runtime layer on its own: synchronous events, key codes, buttons, geometry in twips and
-// the message box.
+// The controls on their own: synchronous events, key codes, buttons, geometry in twips and the
+// message box.
 #include "fixture.h"
 #include "window/message_box.h"
 
+#include <QDialog>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace zakat::testing {
 namespace {
 
-class RuntimeTest : public ::testing::Test {
+class ControlsTest : public ::testing::Test {
 protected:
     QWidget parent;
     TextBox box{&parent, {150, 150, 1500, 375}};
@@ -21,14 +22,14 @@ protected:
     int clicks = 0;
 
     void SetUp() override {
-        box.Change = [this] { changes.push_back(box.Text()); };
-        box.KeyPress = [this](int& code) { keys.push_back(code); };
-        button.Click = [this] { ++clicks; };
+        QObject::connect(&box, &TextBox::Change, [this] { changes.push_back(box.Text()); });
+        QObject::connect(&box, &TextBox::KeyPress, [this](int& code) { keys.push_back(code); });
+        QObject::connect(&button, &Button::Click, [this] { ++clicks; });
         parent.show();
     }
 };
 
-TEST_F(RuntimeTest, SettingTextRaisesChangeBeforeReturningAndOnlyWhenItDiffers) {
+TEST_F(ControlsTest, SettingTextRaisesChangeBeforeReturningAndOnlyWhenItDiffers) {
     box.SetText(QStringLiteral("12"));
     ASSERT_EQ(changes.size(), 1u); // raised inside the setter
     EXPECT_EQ(changes[0], QStringLiteral("12"));
@@ -38,14 +39,15 @@ TEST_F(RuntimeTest, SettingTextRaisesChangeBeforeReturningAndOnlyWhenItDiffers) 
     EXPECT_EQ(changes.size(), 2u);
 }
 
-TEST_F(RuntimeTest, ChangeMayEmptyTheBoxFromWithinItsOwnHandler) {
-    box.Change = [this] {
+TEST_F(ControlsTest, ChangeMayEmptyTheBoxFromWithinItsOwnHandler) {
+    QObject::disconnect(&box, &TextBox::Change, nullptr, nullptr);
+    QObject::connect(&box, &TextBox::Change, [this] {
         changes.push_back(box.Text());
         if (box.Text() == QStringLiteral("x"))
             box.SetText(QString());
-    };
+    });
     box.SetFocus();
-    Type(box.edit(), QStringLiteral("x"));
+    Type(&box, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), QString());
     EXPECT_EQ(changes, (std::vector<QString>{QStringLiteral("x"), QString()}));
 }
@@ -58,14 +60,14 @@ struct KeyCase {
     int code;      // -1: no KeyPress at all
 };
 
-class KeyCodeTest : public RuntimeTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeyCodeTest : public ControlsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyCodeTest, KeyPressSeesTheCharacterCode) {
     const KeyCase& c = GetParam();
     box.SetFocus();
     const QString text = c.text ? QString(QChar(c.text)) : QString();
     QKeyEvent press(QEvent::KeyPress, c.key, c.mods, text);
-    QApplication::sendEvent(box.edit(), &press);
+    QApplication::sendEvent(&box, &press);
     if (c.code < 0) {
         EXPECT_TRUE(keys.empty());
     } else {
@@ -91,92 +93,114 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ShiftAlone", Qt::Key_Shift, Qt::ShiftModifier, 0, -1}),
     CaseName);
 
-TEST_F(RuntimeTest, AKeyWhoseCodeIsSetToZeroIsSwallowed) {
-    box.KeyPress = [](int& code) {
+TEST_F(ControlsTest, AKeyWhoseCodeIsSetToZeroIsSwallowed) {
+    QObject::connect(&box, &TextBox::KeyPress, [](int& code) {
         if (code == 'b')
             code = 0;
-    };
+    });
     box.SetFocus();
-    Type(box.edit(), QStringLiteral("abc"));
+    Type(&box, QStringLiteral("abc"));
     EXPECT_EQ(box.Text(), QStringLiteral("ac"));
 }
 
-TEST_F(RuntimeTest, TextFromAnInputMethodRaisesKeyPressForEachCharacter) {
-    box.KeyPress = [this](int& code) {
+TEST_F(ControlsTest, TextFromAnInputMethodRaisesKeyPressForEachCharacter) {
+    QObject::disconnect(&box, &TextBox::KeyPress, nullptr, nullptr);
+    QObject::connect(&box, &TextBox::KeyPress, [this](int& code) {
         keys.push_back(code);
         if (code == u'x')
             code = 0;
-    };
+    });
     box.SetFocus();
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8("١x٢"));
-    QApplication::sendEvent(box.edit(), &commit);
+    QApplication::sendEvent(&box, &commit);
     EXPECT_EQ(keys, (std::vector<int>{0x0661, 'x', 0x0662}));
     EXPECT_EQ(box.Text(), QString::fromUtf8("١٢"));
 }
 
-TEST_F(RuntimeTest, PressByCodeRaisesClickBeforeReturning) {
+TEST_F(ControlsTest, PressByCodeRaisesClickBeforeReturning) {
     button.Press();
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(RuntimeTest, AFocusedButtonIsPressedByEnterAndBySpace) {
+TEST_F(ControlsTest, AFocusedButtonIsPressedByEnterAndBySpace) {
     button.SetFocus();
-    Key(button.button(), Qt::Key_Return);
+    Key(&button, Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
-    Key(button.button(), Qt::Key_Enter, Qt::KeypadModifier);
+    Key(&button, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(clicks, 2);
-    Key(button.button(), Qt::Key_Space);
+    Key(&button, Qt::Key_Space);
     EXPECT_EQ(clicks, 3);
-    QTest::mouseClick(button.button(), Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 4);
 }
 
-TEST_F(RuntimeTest, ADisabledButtonIgnoresClicksAndKeys) {
+TEST_F(ControlsTest, ADisabledButtonIgnoresClicksAndKeys) {
     button.SetFocus();
     button.SetEnabled(false);
-    QTest::mouseClick(button.button(), Qt::LeftButton);
-    Key(button.button(), Qt::Key_Return);
-    Key(button.button(), Qt::Key_Space);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    Key(&button, Qt::Key_Return);
+    Key(&button, Qt::Key_Space);
     EXPECT_EQ(clicks, 0);
     button.SetEnabled(true);
-    QTest::mouseClick(button.button(), Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(RuntimeTest, PositionsAreHeldInTwipsAndShownInRoundedPixels) {
-    button.SetTop(839);
-    EXPECT_EQ(button.Top(), 839.0f);
-    EXPECT_EQ(button.widget()->y(), 56); // 55.93
-    button.SetLeft(-4091);
-    EXPECT_EQ(button.Left(), -4091.0f);
-    EXPECT_EQ(button.widget()->x(), -273); // -272.73
-    button.SetLeft(2797.5f);
-    EXPECT_EQ(button.Left(), 2797.5f);
-    EXPECT_EQ(button.widget()->x(), 187); // 186.5, halfway goes away from zero
+TEST_F(ControlsTest, PositionsAreHeldInTwipsAndShownInRoundedPixels) {
+    Label label(&parent, {150, 150, 1500, 240}, false);
+    PictureBox panel(&parent, {-120, -2400, 6735, 4095}, Qt::black, QPixmap());
+    panel.SetTop(839);
+    EXPECT_EQ(panel.Top(), 839.0f);
+    EXPECT_EQ(panel.y(), 56); // 55.93
+    panel.SetTop(-4091);
+    EXPECT_EQ(panel.y(), -273); // -272.73
+    label.SetLeft(2797.5f);
+    EXPECT_EQ(label.Left(), 2797.5f);
+    EXPECT_EQ(label.x(), 187); // 186.5, halfway goes away from zero
+    EXPECT_EQ(label.width(), 100);
+}
+
+TEST_F(ControlsTest, ATextSetByTheProgramShowsItsBeginning) {
+    box.SetText(QStringLiteral("-2.4999999999999E+17-2.4999999999999E+17-2.4999999999999E+17"));
+    EXPECT_EQ(box.cursorPosition(), 0);
+}
+
+TEST_F(ControlsTest, FocusGivenByTheProgramSelectsTheText) {
+    box.SetText(QStringLiteral("1"));
+    box.SetFocus();
+    EXPECT_EQ(box.selectedText(), QStringLiteral("1"));
+    Type(&box, QStringLiteral("2"));
+    EXPECT_EQ(box.Text(), QStringLiteral("2"));
 }
 
 // The real message box, shown and read back while it is up.
 struct MessageBoxContents {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text, button;
+    bool icon = false;
     Qt::Alignment alignment;
     Qt::LayoutDirection direction = Qt::RightToLeft;
     int buttons = 0;
+    bool wraps = false;
 };
 
 MessageBoxContents ShowAndRead(const Message& message) {
     MessageBoxContents seen;
     QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
         seen.direction = box->layoutDirection();
-        seen.buttons = static_cast<int>(box->buttons().size());
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        const auto buttons = box->findChildren<QPushButton*>();
+        seen.buttons = static_cast<int>(buttons.size());
+        if (!buttons.empty())
+            seen.button = buttons.front()->text();
+        seen.icon = box->findChild<QLabel*>(QStringLiteral("Icon")) != nullptr;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("Text"))) {
+            seen.text = label->text();
             seen.alignment = label->alignment();
+            seen.wraps = label->wordWrap();
+        }
         box->accept();
     });
     QtMessageBoxShower shower;
@@ -184,7 +208,7 @@ MessageBoxContents ShowAndRead(const Message& message) {
     return seen;
 }
 
-TEST(QtMessageBox, ShowsTitleAndTextAsGivenWithOneButton) {
+TEST(QtMessageBox, ShowsTitleAndTextAsGivenWithOneArabicButton) {
     const Message about = MsgAbout();
     const MessageBoxContents seen = ShowAndRead(about);
     EXPECT_EQ(seen.title, Q(about.title));
@@ -192,15 +216,26 @@ TEST(QtMessageBox, ShowsTitleAndTextAsGivenWithOneButton) {
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(seen.text, expected); // every blank kept, line breaks as LF
     EXPECT_EQ(seen.buttons, 1);
-    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.button, QStringLiteral("موافق"));
+    EXPECT_FALSE(seen.icon);
     EXPECT_TRUE(seen.alignment & Qt::AlignRight);
     EXPECT_EQ(seen.direction, Qt::LeftToRight);
 }
 
 TEST(QtMessageBox, IconsFollowTheStyle) {
-    EXPECT_EQ(ShowAndRead(MsgNotNumeric()).icon, QMessageBox::Critical);
-    EXPECT_EQ(ShowAndRead(MsgYearsMissing()).icon, QMessageBox::Information);
+    EXPECT_TRUE(ShowAndRead(MsgNotNumeric()).icon);
+    EXPECT_TRUE(ShowAndRead(MsgYearsMissing()).icon);
+    EXPECT_FALSE(ShowAndRead(MsgExitReminder()).icon);
     EXPECT_FALSE(ShowAndRead(MsgNotNumeric()).alignment & Qt::AlignRight);
+}
+
+TEST(QtMessageBox, LinesNarrowerThanTheScreenDoNotWrap) {
+    EXPECT_FALSE(ShowAndRead(MsgNisabInfo()).wraps);
+    EXPECT_FALSE(ShowAndRead(MsgWhatsNew()).wraps);
+    const Message wide{QString(400, u'x').toStdU16String() + u" " +
+                           QString(400, u'y').toStdU16String(),
+                       u"t", MB_RIGHT};
+    EXPECT_TRUE(ShowAndRead(wide).wraps);
 }
 
 TEST(QtMessageBox, MarkupIsShownAsText) {

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "window/twips.h"
+
+#include <QLabel>
+
+namespace zakat {
+
+// A transparent label. A self-sizing one takes the size of its text, keeping its left and top
+// edges; it measures the text when it is about to be seen, so that the fonts of the labels
+// hidden at start are not loaded before the window shows.
+class Label final : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const TwipsRect& rect, bool autoSize);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    float Left() const { return twips_.left; }
+    void SetLeft(float twips);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitToText();
+
+    TwipsRect twips_;
+    bool autoSize_;
+    bool fitDue_ = false;
+};
+
+} // namespace zakat

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/picture_box.h"
+
+#include <QPainter>
+
+namespace zakat {
+
+PictureBox::PictureBox(QWidget* parent, const TwipsRect& rect, QColor background, QPixmap picture)
+    : QWidget(parent)
+    , twips_(rect)
+    , background_(background)
+    , picture_(std::move(picture)) {
+    Place(*this, twips_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::SetTop(float twips) {
+    twips_.top = twips;
+    Place(*this, twips_);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+Shape::Shape(QWidget* parent, const TwipsRect& rect, QColor colour, int penPixels)
+    : QWidget(parent)
+    , colour_(colour)
+    , pen_(penPixels) {
+    Place(*this, rect);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour_, pen_));
+    const qreal inset = pen_ / 2.0;
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+} // namespace zakat

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "window/twips.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zakat {
+
+// A panel that shows a picture at its top-left corner over its background colour, and holds
+// controls of its own.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const TwipsRect& rect, QColor background, QPixmap picture);
+
+    float Top() const { return twips_.top; }
+    void SetTop(float twips);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TwipsRect twips_;
+    QColor background_;
+    QPixmap picture_;
+};
+
+// An oval outline; it never takes input.
+class Shape final : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const TwipsRect& rect, QColor colour, int penPixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+    int pen_;
+};
+
+} // namespace zakat

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "window/twips.h"
+
+#include <QLineEdit>
+
+namespace zakat {
+
+// A text box. Setting its text raises Change before the setter returns (only when the text
+// differs), and so does every edit by the user. Each typed character raises KeyPress with its
+// character code before the box sees it (Enter 13, Backspace 8, Ctrl+letter 1..26); a slot that
+// sets the code to 0 swallows the key. Arrows, Delete, Tab and Esc raise no KeyPress. Connect
+// both signals directly, so that they run inside the setter or the key press.
+class TextBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const TwipsRect& rect);
+
+    QString Text() const { return text(); }
+    // A text set by the program that is wider than the box shows its beginning: the sign and
+    // the leading digits of a number.
+    void SetText(const QString& text);
+    QString ToolTipText() const { return toolTip(); }
+    void SetToolTipText(const QString& tip) { setToolTip(tip); }
+    // Gives the box the focus with its text selected, as Tab does, so that typing replaces it.
+    void SetFocus();
+
+    // A thin single-line border in place of the sunken one.
+    void SetFlat(bool flat);
+
+Q_SIGNALS:
+    void Change();
+    void KeyPress(int& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool flat_ = false;
+};
+
+} // namespace zakat
