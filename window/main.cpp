@@ -9,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    zakat::ChoosePlatform(argc, argv);
     QApplication app(argc, argv);
     zakat::SetUpApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -172,6 +173,20 @@ TEST_F(ControlsTest, FocusGivenByTheProgramSelectsTheText) {
     EXPECT_EQ(box.selectedText(), QStringLiteral("1"));
     Type(&box, QStringLiteral("2"));
     EXPECT_EQ(box.Text(), QStringLiteral("2"));
+}
+
+TEST_F(ControlsTest, TheContextMenuSpeaksArabic) {
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    int arabic = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        EXPECT_NE(action->text(), QStringLiteral("&Undo"));
+        EXPECT_NE(action->text(), QStringLiteral("Select All"));
+        for (const QChar c : action->text())
+            arabic += c.script() == QChar::Script_Arabic ? 1 : 0;
+    }
+    EXPECT_GT(arabic, 0);
 }
 
 // The real message box, shown and read back while it is up.

@@ -59,10 +59,14 @@ public:
             const float value = motion.first + motion.step * static_cast<float>(i);
             run.values.push_back(value);
             apply(value);
+            if (i == 0 && duringRun)
+                duringRun();
         }
         runs.push_back(std::move(run));
     }
     std::vector<MotionRun> runs;
+    // Called once in each run, after its first value: what happens while a motion runs.
+    std::function<void()> duringRun;
 };
 
 // Sends one typed character to a widget, as a key press the way a keyboard gives it.

@@ -5,6 +5,8 @@
 namespace zakat::testing {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const QString GoldTip(std::u16string_view value) {
     return QString::fromUtf8("حساب زكاة المال حسب غرام الذهب =  ") + Q(value);
 }
@@ -102,32 +104,10 @@ class NisabPanelMotionTest : public ScenarioTest {};
 
 TEST_F(NisabPanelMotionTest, OpeningSlidesThePanelUpWithEmptyBoxes) {
     ShowAndActivate();
-    pacer.runs.clear();
     Click(form->Command7);
-    ASSERT_EQ(pacer.runs.size(), 1u);
-    const MotionRun& run = pacer.runs[0];
-    EXPECT_EQ(run.name, u"PanelSlideIn");
-    EXPECT_EQ(run.values.size(), 3061u);
-    EXPECT_EQ(run.values.front(), 3899.0f);
-    EXPECT_EQ(run.values.back(), 839.0f);
-    EXPECT_EQ(run.pauseCount, 1000);
     EXPECT_TRUE(form->Picture1->Visible());
     EXPECT_EQ(form->Picture1->Top(), 839.0f);
     EXPECT_EQ(FocusName(), QStringLiteral("Text5"));
-}
-
-TEST_F(NisabPanelMotionTest, TheNoZakatNoteSlidesInFromTheLeft) {
-    ShowAndActivate();
-    TypeInto(form->Text1, QStringLiteral("1000"));
-    Click(form->Command7);
-    pacer.runs.clear();
-    Play({T(u"50"), Enter, T(u"2"), Enter});
-    ASSERT_EQ(pacer.runs.size(), 1u);
-    EXPECT_EQ(pacer.runs[0].name, u"NoZakatSlide");
-    EXPECT_EQ(pacer.runs[0].values.front(), -4440.0f);
-    EXPECT_EQ(pacer.runs[0].values.back(), 250.0f);
-    EXPECT_EQ(pacer.runs[0].values.size(), 4691u);
-    EXPECT_EQ(pacer.runs[0].pauseCount, 2000);
 }
 
 TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {
@@ -135,17 +115,11 @@ TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {
     TypeInto(form->Text1, QStringLiteral("1000"));
     Click(form->Command7);
     Play({T(u"50"), Enter, T(u"2"), Enter});
-    pacer.runs.clear();
     Click(form->Command9);
-    ASSERT_EQ(pacer.runs.size(), 1u);
-    EXPECT_EQ(pacer.runs[0].name, u"PanelSlideOut");
-    EXPECT_EQ(pacer.runs[0].values.front(), 889.0f);
-    EXPECT_EQ(pacer.runs[0].values.size(), 4981u);
     EXPECT_FALSE(form->Picture1->Visible());
     EXPECT_EQ(form->Picture1->Top(), -4091.0f);
 
     Click(form->Command7);
-    EXPECT_EQ(pacer.runs.back().values.front(), 3899.0f);
     EXPECT_EQ(form->Text5->Text(), QString());
     EXPECT_EQ(form->Text6->Text(), QString());
     EXPECT_FALSE(form->Label9->Visible());
@@ -155,6 +129,34 @@ TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {
     EXPECT_EQ(form->Text5->ToolTipText(), GoldInstruction());
     EXPECT_EQ(form->Text6->ToolTipText(), SilverInstruction());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// While the panel covers the window, Tab and Shift+Tab stay on the panel: a key typed into a
+// covered box would change what the user cannot see.
+TEST_F(NisabPanelMotionTest, TabCyclesThroughThePanelWhileItIsShown) {
+    ShowAndActivate();
+    Click(form->Command7);
+    ASSERT_EQ(FocusName(), QStringLiteral("Text5"));
+    std::vector<QString> forward, backward;
+    for (int i = 0; i < 8; ++i) {
+        Press(Qt::Key_Tab);
+        forward.push_back(FocusName());
+    }
+    for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.push_back(FocusName());
+    }
+    const std::vector<QString> cycle{u"Text6"_s, u"Command8"_s, u"Command9"_s, u"Text5"_s};
+    std::vector<QString> twice = cycle;
+    twice.insert(twice.end(), cycle.begin(), cycle.end());
+    EXPECT_EQ(forward, twice);
+    EXPECT_EQ(backward,
+              (std::vector<QString>{u"Command9"_s, u"Command8"_s, u"Text6"_s, u"Text5"_s}));
+    // Closed again, Tab walks the window as before.
+    Click(form->Command9);
+    form->Text1->SetFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("Text2"));
 }
 
 TEST_F(NisabPanelMotionTest, AChangeToAPriceHidesTheResultThroughItsChange) {

@@ -5,7 +5,15 @@
 namespace zakat::testing {
 namespace {
 
-class StartupExitTest : public ScenarioTest {};
+class StartupExitTest : public ScenarioTest {
+public:
+    Form1& Form() { return *form; }
+    void ClickOn(QWidget* button) { Click(button); }
+    void ClickExit() { Click(form->Command2); }
+    using ScenarioTest::FocusName;
+    using ScenarioTest::Press;
+    using ScenarioTest::TypeInto;
+};
 
 TEST_F(StartupExitTest, OpensAsAStripCentredHighAndGrows) {
     // The test platform's screen is 800 x 800 pixels: 12000 x 12000 twips. The window is 6810
@@ -43,65 +51,151 @@ TEST_F(StartupExitTest, ActivateIsRaisedOnlyOnce) {
     EXPECT_EQ(form->Height(), 5305.0f);
 }
 
-// Every way out shows the reminder, then shrinks the window, then ends.
-void ExpectExitSequence(const Form1& form, const RecordingMessageBox& messages,
-                        const InstantPacer& pacer, std::size_t runsBefore) {
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message, MsgExitReminder());
-    ASSERT_EQ(pacer.runs.size(), runsBefore + 1);
-    const MotionRun& shrink = pacer.runs.back();
-    EXPECT_EQ(shrink.name, u"WindowShrink");
-    EXPECT_EQ(shrink.values.front(), 5499.0f);
-    EXPECT_EQ(shrink.values.back(), 300.0f);
-    EXPECT_EQ(shrink.values.size(), 5200u);
-    EXPECT_EQ(shrink.pauseCount, 1000);
-    EXPECT_TRUE(form.Ended());
+// The five motions as the user starts them, each seen from its first value to its last.
+struct MotionCase {
+    const char* name;
+    std::function<void(StartupExitTest&)> start; // from a window just grown
+    std::u16string_view motion;
+    float first, last;
+    std::size_t steps;
+    int pauseCount;
+    std::function<float(const Form1&)> target; // where the moved property stands afterwards
+};
+
+class Motions : public StartupExitTest, public ::testing::WithParamInterface<MotionCase> {};
+
+TEST_P(Motions, RunFromTheirFirstValueToTheirLast) {
+    const MotionCase& c = GetParam();
+    ShowAndActivate();
+    c.start(*this);
+    ASSERT_FALSE(pacer.runs.empty());
+    const MotionRun& run = pacer.runs.back();
+    EXPECT_EQ(run.name, c.motion);
+    EXPECT_EQ(run.values.front(), c.first);
+    EXPECT_EQ(run.values.back(), c.last);
+    EXPECT_EQ(run.values.size(), c.steps);
+    EXPECT_EQ(run.pauseCount, c.pauseCount);
+    for (std::size_t i = 1; i < run.values.size(); ++i)
+        ASSERT_EQ(std::abs(run.values[i] - run.values[i - 1]), 1.0f) << "step " << i;
+    EXPECT_EQ(c.target(*form), c.last);
 }
 
-TEST_F(StartupExitTest, ExitButton) {
+const MotionCase motionCases[] = {
+    {"WindowGrow", [](StartupExitTest&) {}, u"WindowGrow", 405, 5305, 4901, 3000,
+     [](const Form1& f) { return f.Height(); }},
+    {"WindowShrink", [](StartupExitTest& t) { t.ClickExit(); }, u"WindowShrink", 5499, 300, 5200,
+     1000, [](const Form1& f) { return f.Height(); }},
+    {"WindowShrinkFromAnyHeight",
+     [](StartupExitTest& t) {
+         t.Form().SetHeight(2000);
+         t.ClickExit();
+     },
+     u"WindowShrink", 5499, 300, 5200, 1000, [](const Form1& f) { return f.Height(); }},
+    {"PanelSlideIn", [](StartupExitTest& t) { t.ClickOn(t.Form().Command7); }, u"PanelSlideIn",
+     3899, 839, 3061, 1000, [](const Form1& f) { return f.Picture1->Top(); }},
+    {"PanelSlideOut",
+     [](StartupExitTest& t) {
+         t.ClickOn(t.Form().Command7);
+         t.ClickOn(t.Form().Command9);
+     },
+     u"PanelSlideOut", 889, -4091, 4981, 1000, [](const Form1& f) { return f.Picture1->Top(); }},
+    {"NoZakatSlide",
+     [](StartupExitTest& t) {
+         t.Form().Text1->SetText(QStringLiteral("1000"));
+         t.ClickOn(t.Form().Command7);
+         t.Form().Text5->SetText(QStringLiteral("50"));
+         t.Form().Text6->SetText(QStringLiteral("2"));
+         t.ClickOn(t.Form().Command8);
+     },
+     u"NoZakatSlide", -4440, 250, 4691, 2000, [](const Form1& f) { return f.Label11->Left(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Five, Motions, ::testing::ValuesIn(motionCases), CaseName);
+
+// Every way out shows the reminder, then shrinks the window, then ends.
+struct WayOutCase {
+    const char* name;
+    std::function<void(StartupExitTest&)> leave; // from a window just grown
+    std::size_t motionsBefore;                   // motions run before the shrinking
+};
+
+class WaysOut : public StartupExitTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(WaysOut, ShowTheReminderThenShrinkThenEnd) {
+    const WayOutCase& c = GetParam();
     ShowAndActivate();
     std::size_t runsAtReminder = 0;
     messages.onShow = [&](ShownMessage&) { runsAtReminder = pacer.runs.size(); };
-    Click(form->Command2);
-    ExpectExitSequence(*form, messages, pacer, 1);
-    EXPECT_EQ(runsAtReminder, 1u); // the reminder comes before the shrinking
+    c.leave(*this);
+    ASSERT_EQ(Shown(), std::vector<Message>{MsgExitReminder()});
+    EXPECT_EQ(runsAtReminder, c.motionsBefore); // the reminder comes before the shrinking
+    ASSERT_EQ(pacer.runs.size(), c.motionsBefore + 1);
+    EXPECT_EQ(pacer.runs.back().name, u"WindowShrink");
     EXPECT_EQ(form->Height(), 300.0f);
+    EXPECT_TRUE(form->Ended());
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(StartupExitTest, EscapeInABox) {
+const WayOutCase wayOutCases[] = {
+    {"ExitButton", [](StartupExitTest& t) { t.ClickExit(); }, 1},
+    {"EscapeInABox",
+     [](StartupExitTest& t) {
+         t.TypeInto(t.Form().Text1, QStringLiteral("12"));
+         t.Press(Qt::Key_Escape);
+         EXPECT_EQ(t.Form().Text1->Text(), QStringLiteral("12")); // Esc typed nothing
+     },
+     1},
+    {"EscapeWithThePanelShown",
+     [](StartupExitTest& t) {
+         t.ClickOn(t.Form().Command7);
+         ASSERT_EQ(t.FocusName(), QStringLiteral("Text5"));
+         t.Press(Qt::Key_Escape);
+     },
+     2},
+    {"CloseBox", [](StartupExitTest& t) { t.Form().close(); }, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Four, WaysOut, ::testing::ValuesIn(wayOutCases), CaseName);
+
+TEST_F(StartupExitTest, ACloseRequestDuringAMotionWaitsForItsEnd) {
     ShowAndActivate();
-    TypeInto(form->Text1, QStringLiteral("12"));
-    Press(Qt::Key_Escape);
-    ExpectExitSequence(*form, messages, pacer, 1);
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("12")); // Esc typed nothing
+    std::size_t shownDuringMotion = 1;
+    pacer.duringRun = [&] {
+        pacer.duringRun = nullptr;
+        form->close();
+        QApplication::processEvents();
+        shownDuringMotion = messages.shown.size();
+    };
+    ClickOn(form->Command7);
+    EXPECT_EQ(shownDuringMotion, 0u);
+    EXPECT_EQ(form->Picture1->Top(), 839.0f); // the slide ran to its end
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), std::vector<Message>{MsgExitReminder()});
+    EXPECT_TRUE(form->Ended());
 }
 
-TEST_F(StartupExitTest, EscapeWithThePanelShown) {
-    ShowAndActivate();
-    Click(form->Command7);
-    ASSERT_EQ(FocusName(), QStringLiteral("Text5"));
-    Press(Qt::Key_Escape);
-    ExpectExitSequence(*form, messages, pacer, 2);
-}
-
-TEST_F(StartupExitTest, CloseBoxRunsTheExitSequence) {
-    ShowAndActivate();
-    form->close();
-    ExpectExitSequence(*form, messages, pacer, 1);
-}
-
-TEST_F(StartupExitTest, ShrinkStartsFromItsOwnFirstValueWhateverTheHeight) {
-    ShowAndActivate();
-    form->SetHeight(2000);
-    Click(form->Command2);
-    EXPECT_EQ(pacer.runs.back().values.front(), 5499.0f);
-    EXPECT_EQ(form->Height(), 300.0f);
+TEST_F(StartupExitTest, ActivateRunsAtTheTopOfTheEventLoopNeverInsideAMessageBox) {
+    // A message box put up before the window was activated: the activation that arrives while
+    // it is up waits until the handler that showed it has returned.
+    form->Show();
+    std::size_t runsWhileShown = 1;
+    messages.onShow = [&](ShownMessage&) {
+        QApplication::setActiveWindow(form.get());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        runsWhileShown = pacer.runs.size();
+    };
+    ClickOn(form->Command4);
+    EXPECT_EQ(runsWhileShown, 0u);
+    for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    EXPECT_EQ(pacer.runs[0].name, u"WindowGrow");
 }
 
 TEST_F(StartupExitTest, NoHandlerRunsAfterTheEnd) {
     ShowAndActivate();
-    Click(form->Command2);
+    ClickExit();
     messages.shown.clear();
     form->close();                           // a late close request
     Type(form->Text1, QStringLiteral("5x")); // and keys that were queued
@@ -109,24 +203,6 @@ TEST_F(StartupExitTest, NoHandlerRunsAfterTheEnd) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(form->Text1->Text(), QString());
     EXPECT_FALSE(form->Command1->Enabled());
-}
-
-TEST(Placement, AnEightHundredBySixHundredScreen) {
-    // 12000 x 9000 twips, a window 6810 wide with its frame: left 2595, top 2797.5, and grown
-    // to 5305 it reaches down to 8102.5.
-    const float left = (12000.0f - 6810.0f) / 2;
-    const float top = (9000.0f - 405.0f) / 2 - 1500;
-    EXPECT_EQ(left, 2595.0f);
-    EXPECT_EQ(top, 2797.5f);
-    EXPECT_EQ(top + WindowGrow(405).last(), 8102.5f);
-}
-
-TEST(SteppedMotions, LastValuesOfTheFiveMotions) {
-    EXPECT_EQ(WindowGrow(405).last(), 5305.0f);
-    EXPECT_EQ(WindowShrink.last(), 300.0f);
-    EXPECT_EQ(PanelSlideIn.last(), 839.0f);
-    EXPECT_EQ(PanelSlideOut.last(), -4091.0f);
-    EXPECT_EQ(NoZakatSlide.last(), 250.0f);
 }
 
 } // namespace

@@ -38,6 +38,8 @@ const EntryCase entryCases[] = {
     // clang-format off
     {"KeyboardOnlyTwoYears", {T(u"10000"), Enter, Backspace, T(u"2"), Enter, Enter},
      {}, u"10000", u"2", u"500", u"9500", u"Command3", false},
+    {"EnterGivesTheYearsSelectedSoTypingReplacesThem", {T(u"10000"), Enter, T(u"2"), Enter, Enter},
+     {}, u"10000", u"2", u"500", u"9500", u"Command3", false},
     {"SmallAmountShowsNisabInformationFirst", {T(u"1000"), Enter, Enter, Enter},
      {MsgNisabInfo()}, u"1000", u"1", u"25", u"975", u"Command3", false},
     {"EnterAfterACalculationStartsANewOne", {T(u"1000"), Enter, Enter, Enter, Enter},
