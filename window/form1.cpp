@@ -86,6 +86,10 @@ void Form1::Connect() {
         Text5, &TextBox::Change, this, [this] { PriceBox_Change(Text5); }, direct);
     connect(
         Text6, &TextBox::Change, this, [this] { PriceBox_Change(Text6); }, direct);
+    for (TextBox* box : {Text1, Text2, Text5, Text6})
+        connect(
+            box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); },
+            direct);
 }
 
 void Form1::ShowMessage(const Message& message) {

@@ -1,8 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/text_box.h"
 
+#include "calc/pasted_text.h"
+#include "window/text.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <limits>
 
@@ -73,7 +83,72 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        PasteFrom(QClipboard::Clipboard);
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+std::optional<QString> TextBox::Accepted(const QString& pasted, qsizetype replaced) {
+    const QString cleaned = Q(CleanPastedText(View(pasted)));
+    if (text().size() - replaced + cleaned.size() > MaxLength) {
+        Q_EMIT PasteTooLong();
+        return std::nullopt;
+    }
+    return cleaned;
+}
+
+void TextBox::PasteFrom(QClipboard::Mode mode) {
+    if (isReadOnly())
+        return;
+    if (const auto cleaned =
+            Accepted(QGuiApplication::clipboard()->text(mode), selectedText().size()))
+        insert(*cleaned);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste goes the way of every other paste. The menu names its actions by their
+    // shortcut, after a tab.
+    const QString pasteKey =
+        u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (!action->text().endsWith(pasteKey))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the platform has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        PasteFrom(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    // A drop of the box's own selection moves it; only text from outside is pasted.
+    if (!dropped || !dropped->hasText() || isReadOnly() || event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (const auto cleaned = Accepted(dropped->text(), 0)) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insert(*cleaned);
+        setFocus(Qt::MouseFocusReason);
+    }
 }
 
 // Text committed by an input method is typed too: each of its characters raises KeyPress, and a

@@ -4,9 +4,12 @@
 #include "fixture.h"
 #include "window/message_box.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 
@@ -173,6 +176,37 @@ TEST_F(ControlsTest, FocusGivenByTheProgramSelectsTheText) {
     EXPECT_EQ(box.selectedText(), QStringLiteral("1"));
     Type(&box, QStringLiteral("2"));
     EXPECT_EQ(box.Text(), QStringLiteral("2"));
+}
+
+// Every way of pasting cleans the text: the keys, the context menu, a drop.
+TEST_F(ControlsTest, PastesByTheMenuAndByDropLoseWhatCannotBeSeen) {
+    QApplication::clipboard()->setText(QStringLiteral("\u200F12\u200E\n"));
+    box.SetFocus();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(
+                QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(box.Text(), QStringLiteral("12"));
+
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("\uFEFF3\u00A0"));
+    const QPointF end(box.width() - 2, box.height() / 2);
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    EXPECT_TRUE(box.Text() == QStringLiteral("123") || box.Text() == QStringLiteral("312"))
+        << box.Text().toStdString();
 }
 
 TEST_F(ControlsTest, TheContextMenuSpeaksArabic) {

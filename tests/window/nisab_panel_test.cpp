@@ -62,8 +62,9 @@ TEST_P(NisabPanelTest, Scenario) {
     EXPECT_EQ(form->Text1->Text(), Q(c.amount)); // the panel never changes the amount
 }
 
-// Longer than the 32,767 characters a line edit takes by default.
-const std::u16string longTextEndingInALetter = std::u16string(33000, u'5') + u'k';
+// The longest paste a box takes, and one character more.
+const std::u16string longTextEndingInALetter = std::u16string(1023, u'5') + u'k';
+const std::u16string tooLongPrice = std::u16string(1025, u'5');
 
 const PanelCase panelCases[] = {
     // clang-format off
@@ -91,6 +92,12 @@ const PanelCase panelCases[] = {
      {MsgNumberTooLarge()}, u"Text6", u"", false, GoldInstruction(), SilverInstruction()},
     {"LongPastedPriceEndingInALetter", u"", {PasteInto(u"Text5", longTextEndingInALetter)},
      {MsgNotNumeric()}, u"Text5", u"", false, GoldInstruction(), SilverInstruction()},
+    {"ALongerPastedPriceIsRefusedWhole", u"", {T(u"5"), PasteInto(u"Text5", tooLongPrice)},
+     {MsgNumberTooLarge()}, u"Text5", u"", false, GoldInstruction(), SilverInstruction()},
+    {"ArabicZeroGoldIsNoPrice", u"", {T(u"\u0660"), Enter, T(u"2"), Enter},
+     {MsgSilverOnly(1190)}, u"Text5", u"", false, GoldInstruction(), SilverInstruction()},
+    {"ExtendedArabicZeroGoldIsNoPrice", u"", {T(u"\u06F0"), Enter, T(u"2"), Enter},
+     {MsgSilverOnly(1190)}, u"Text5", u"", false, GoldInstruction(), SilverInstruction()},
     {"LetterInAPriceBox", u"", {T(u"5k")},
      {MsgNotNumeric()}, u"Text5", u"", false, GoldInstruction(), SilverInstruction()},
     {"ADigitAfterAResultHidesIt", u"1000", {T(u"50"), Enter, T(u"2"), Enter, T(u"1")},

@@ -29,10 +29,11 @@ TEST_P(ZakatEntryTest, Scenario) {
     EXPECT_EQ(form->Command1->Enabled(), c.command1Enabled);
 }
 
-// Longer than the 32,767 characters a line edit takes by default: the letter at the end must not
-// be cut off to leave a number behind.
-const std::u16string longTextEndingInALetter = std::u16string(40000, u'1') + u'x';
-const std::u16string longNumber = std::u16string(40000, u'\u0661');
+// A box takes a paste of up to 1024 characters; a longer one is refused whole, never cut (a cut
+// could leave a number behind where the text is not one).
+const std::u16string longTextEndingInALetter = std::u16string(1023, u'1') + u'x';
+const std::u16string longestNumber = std::u16string(1024, u'\u0661');
+const std::u16string tooLongNumber = std::u16string(1025, u'1');
 
 const EntryCase entryCases[] = {
     // clang-format off
@@ -66,8 +67,18 @@ const EntryCase entryCases[] = {
      {MsgNotNumeric()}, u"", u"", u"", u"", u"Text2", true},
     {"LongPastedTextEndingInALetterIsRefusedWhole", {PasteInto(u"Text1", longTextEndingInALetter)},
      {MsgNotNumeric()}, u"", u"1", u"", u"", u"Text1", true},
-    {"LongPastedNumberIsKeptWhole", {PasteInto(u"Text1", longNumber), FocusOn(u"Text2"), T(u"0"), ClickOn(u"Command1")},
-     {MsgNumberTooLarge()}, longNumber, u"10", u"", u"", u"Text1", true},
+    {"TheLongestPasteIsKeptWhole", {PasteInto(u"Text1", longestNumber), FocusOn(u"Text2"), T(u"0"), ClickOn(u"Command1")},
+     {MsgNumberTooLarge()}, longestNumber, u"10", u"", u"", u"Text1", true},
+    {"ALongerPasteIsRefusedAndTheBoxKeepsItsText", {T(u"12"), PasteInto(u"Text1", tooLongNumber)},
+     {MsgNumberTooLarge()}, u"12", u"1", u"", u"", u"Text1", true},
+    {"APastedSpreadsheetCellLosesItsLineBreak", {PasteInto(u"Text1", u"1234\r\n"), Enter, Enter, Enter},
+     {MsgNisabInfo()}, u"1234", u"1", u"30.85", u"1203.15", u"Command3", false},
+    {"APasteLosesDirectionMarksAndNoBreakBlanks", {PasteInto(u"Text1", u"\u200F10000\u200E\u00A0"), Enter, Enter, Enter},
+     {}, u"10000", u"1", u"250", u"9750", u"Command3", false},
+    {"ALineBreakInsideAPasteIsRefused", {PasteInto(u"Text1", u"12\n34")},
+     {MsgNotNumeric()}, u"", u"1", u"", u"", u"Text1", true},
+    {"ALongNegativeResult", {T(u"10000"), Enter, PasteInto(u"Text2", u"1E+15"), Enter, Enter},
+     {}, u"10000", u"1E+15", u"2.5E+17", u"-2.4999999999999E+17", u"Command3", false},
     {"TooLargeToCalculate", {PasteInto(u"Text1", u"1e308"), FocusOn(u"Text2"), Backspace, T(u"10"), ClickOn(u"Command1")},
      {MsgNumberTooLarge()}, u"1e308", u"10", u"", u"", u"Text1", true},
     {"ADisabledCalculateButtonIgnoresAClick", {T(u"10000"), Enter, Enter, Enter, ClickOn(u"Command1")},
