@@ -129,8 +129,8 @@ void PaintButtonFace(QPainter& painter, const QRect& rect, const ButtonFace& fac
         if (face.enabled) {
             painter.setPen(face.text);
         } else {
-            // Etched: a white copy a pixel right and down under the grey text keeps the caption
-            // legible on any face.
+            // Etched: a white copy a pixel right of and below the grey text outlines it, where
+            // grey alone would fade into a light face.
             painter.setPen(Highlight);
             painter.drawText(line.translated(shift + QPointF(pixel, pixel)), Qt::AlignCenter,
                              face.caption);
