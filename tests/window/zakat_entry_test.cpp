@@ -15,6 +15,7 @@ struct EntryCase {
 };
 
 class ZakatEntryTest : public ScenarioTest, public ::testing::WithParamInterface<EntryCase> {};
+class ZakatEntryLookTest : public ScenarioTest {};
 
 TEST_P(ZakatEntryTest, Scenario) {
     const EntryCase& c = GetParam();
@@ -133,6 +134,33 @@ TEST(ZakatEntryLocale, ACommaLocaleReadsAndWritesCommas) {
     EXPECT_EQ(form.Text4->Text(), QStringLiteral("97,9875"));
     ASSERT_EQ(messages.shown.size(), 1u); // 100.5 is below the hint
     EXPECT_EQ(messages.shown[0].message, MsgNisabInfo());
+}
+
+} // namespace
+} // namespace zakat::testing
+
+namespace zakat::testing {
+namespace {
+
+// The buttons of the real window, rendered: just inside the edge, the face shows the colour the
+// window was designed with, exactly.
+TEST_F(ZakatEntryLookTest, ButtonFacesShowTheirDesignColours) {
+    const std::pair<std::u16string_view, QRgb> faces[] = {
+        {u"Command1", 0xC0C000}, {u"Command2", 0xC0C0FF}, {u"Command3", 0x00C0C0},
+        {u"Command4", 0x3A6EA5}, {u"Command5", 0x00C0C0}, {u"Command6", 0xFFC0FF},
+        {u"Command7", 0x00C0C0}, {u"Command8", 0x8080FF}, {u"Command9", 0x8080FF},
+    };
+    ShowAndActivate();
+    form->Picture1->SetVisible(true);
+    for (const auto& [name, rgb] : faces) {
+        auto* button = Named(name);
+        ASSERT_NE(button, nullptr);
+        const QImage image = button->grab().toImage();
+        const int scale = static_cast<int>(image.devicePixelRatio());
+        EXPECT_EQ(image.pixel(3 * scale, 3 * scale) & 0xFFFFFF, rgb) << Q(name).toStdString();
+        EXPECT_EQ(image.pixel(image.width() - 4 * scale, 3 * scale) & 0xFFFFFF, rgb)
+            << Q(name).toStdString();
+    }
 }
 
 } // namespace
