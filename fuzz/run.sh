@@ -12,9 +12,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${VELMORA_FUZZ_BUILD:-$root/build-fuzz}
 
+# The configure log stays inside the build folder, so that a run leaves nothing in the
+# repository outside it.
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF \
-    >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+    -DVELMORA_WERROR=ON \
+    >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target numeric_text_fuzz --parallel "$(nproc)"
 
 mkdir -p "$build/corpus"
