@@ -6,6 +6,11 @@
 // Everything is drawn from code with a fixed seed, so the same fonts give the same files. The
 // Arabic texts are set in Amiri (Debian's fonts-hosny-amiri); the program refuses to draw when
 // that font is missing rather than writing pictures in a fallback font.
+//
+// The window's pictures come twice: at their own size and, with "@2x" in the name, at twice the
+// pixels for screens scaled by 1.5 or 2. The larger ones are the same drawing made at double
+// resolution (every shape, text and texture lies at the same place of the picture), not an
+// enlargement; only the exit picture, which is pixel art, is enlarged, by whole pixels.
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -125,7 +130,28 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             static_cast<float>(std::lerp(a.blueF(), b.blueF(), t)));
 }
 
-// A soft shadow: the alpha of `shape` blurred by a few box passes.
+// A picture of `size` logical pixels drawn at `scale` device pixels to each: a painter on it works
+// in logical pixels, so that one drawing serves both sizes.
+QImage canvas(QSize size, int scale, QImage::Format format) {
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+// The finished picture as plain pixels, for the file.
+QImage pixels(QImage image) {
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// Where the texture of a device pixel is read, in logical pixels: the centre of a device pixel
+// is read where the logical pixel it falls in is read at `scale` 1, so the texture lies at the
+// same place in both sizes.
+double textureAt(int device, int scale) {
+    return (device + 0.5) / scale - 0.5;
+}
+
+// A soft shadow: the alpha of `shape` blurred by a few box passes of `radius` device pixels.
 QImage blurred(const QImage& shape, int radius) {
     QImage in = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = in.width();
@@ -159,6 +185,7 @@ QImage blurred(const QImage& shape, int radius) {
         }
     }
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(in.devicePixelRatio());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const int alpha = std::clamp(static_cast<int>(std::lround(a[at(x, y)])), 0, 255);
@@ -186,13 +213,13 @@ QFont font(const QString& family, double pixelSize, bool bold) {
 }
 
 // Gold lettering: a soft shadow, a dark rim and a metallic fill banded from pale to deep gold.
-void drawGoldText(QPainter& p, const QPainterPath& path, const QColor& rim, double rimWidth,
-                  QPointF shadowOffset, double shadowAlpha) {
+void drawGoldText(QPainter& p, int scale, const QPainterPath& path, const QColor& rim,
+                  double rimWidth, QPointF shadowOffset, double shadowAlpha) {
     const QRectF box = path.boundingRect();
     {
         const int margin = 8;
         const QRect area = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
-        QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage shape = canvas(area.size(), scale, QImage::Format_ARGB32_Premultiplied);
         shape.fill(Qt::transparent);
         QPainter sp(&shape);
         sp.setRenderHint(QPainter::Antialiasing);
@@ -203,7 +230,7 @@ void drawGoldText(QPainter& p, const QPainterPath& path, const QColor& rim, doub
         sp.end();
         p.save();
         p.setOpacity(shadowAlpha);
-        p.drawImage(area.topLeft(), blurred(shape, 2));
+        p.drawImage(area.topLeft(), blurred(shape, 2 * scale));
         p.restore();
     }
     QLinearGradient gold(box.topLeft(), box.bottomLeft());
@@ -223,16 +250,16 @@ void drawGoldText(QPainter& p, const QPainterPath& path, const QColor& rim, doub
 }
 
 // ---------------------------------------------------------------------------------------------
-// The window background, 450 x 450. The window shows its top 448 x 357 pixels. The labels of
-// the window stand on it with dark blue and olive text, so everything below the band stays light
-// and quiet; the band, the title and the address keep to the places no control covers.
+// The window background, 450 x 450 logical pixels. The window shows its top 448 x 357 pixels. The
+// labels of the window stand on it with dark blue and olive text, so everything below the band
+// stays light and quiet; the band, the title and the address keep to the places no control covers.
 
 // The web address of the program, as the window caption and the about text give it.
 const QString webAddress = u"www.velmora.example"_s;
 
-QImage drawBackground() {
+QImage drawBackground(int scale) {
     constexpr int size = 450;
-    QImage image(size, size, QImage::Format_RGB32);
+    QImage image = canvas(QSize(size, size), scale, QImage::Format_RGB32);
     // Marble by warped noise: the noise is read at a place moved by noise, twice over, which
     // draws it out into the long folded streaks of polished stone; veins follow one level.
     const Noise n1(11);
@@ -243,10 +270,10 @@ QImage drawBackground() {
     const QColor deep(0xD9, 0xAE, 0x52);
     const QColor vein(0xA8, 0x76, 0x22);
     const QColor shine(0xFF, 0xFC, 0xF0);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double px = x / 160.0;
-            const double py = y / 230.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double px = textureAt(x, scale) / 160.0;
+            const double py = textureAt(y, scale) / 230.0;
             const double qx = n1.fbm(px, py, 4);
             const double qy = n1.fbm(px + 5.2, py + 1.3, 4);
             const double rx = n2.fbm(px + 3.5 * qx + 1.7, py + 3.5 * qy + 9.2, 4);
@@ -309,12 +336,12 @@ QImage drawBackground() {
         const QFont f = font(u"Amiri"_s, 36.0, true);
         QPainterPath verse = textPath(f, u"وَأَقِيمُوا الصَّلَاةَ وَآتُوا الزَّكَاةَ"_s);
         const QRectF box = verse.boundingRect();
-        const double scale = std::min(370.0 / box.width(), 58.0 / box.height());
+        const double fit = std::min(370.0 / box.width(), 58.0 / box.height());
         QTransform tr;
-        tr.translate(382.0 - box.width() * scale, 34.0 - box.center().y() * scale);
-        tr.scale(scale, scale);
+        tr.translate(382.0 - box.width() * fit, 34.0 - box.center().y() * fit);
+        tr.scale(fit, fit);
         verse = tr.map(verse);
-        drawGoldText(p, verse, QColor(0x4A, 0x2C, 0x00), 2.0, QPointF(1.5, 2.0), 0.45);
+        drawGoldText(p, scale, verse, QColor(0x4A, 0x2C, 0x00), 2.0, QPointF(1.5, 2.0), 0.45);
     }
 
     // The title and the address, slanted up towards the upper right corner, in the place that
@@ -361,26 +388,29 @@ QImage drawBackground() {
         p.drawPath(address);
     }
     p.end();
-    return image;
+    return pixels(image);
 }
 
 // ---------------------------------------------------------------------------------------------
-// The nisab panel, 452 x 270. Its labels stand on it from y = 64 down in light colours, so the
-// starry field stays dark; the title keeps to the top 50 pixels and the frame to the edges.
+// The nisab panel, 452 x 270 logical pixels. Its labels stand on it from y = 64 down in light
+// colours, so the starry field stays dark; the title keeps to the top 50 pixels and the frame to
+// the edges.
 
-QImage drawPanel() {
+QImage drawPanel(int scale) {
     constexpr int width = 452;
     constexpr int height = 270;
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = canvas(QSize(width, height), scale, QImage::Format_RGB32);
     const Noise cloud(41);
     const Noise wisp(53);
     const QColor deep(0x03, 0x07, 0x22);
     const QColor navy(0x0B, 0x1A, 0x52);
     const QColor nebula(0x2A, 0x2C, 0x7A);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double c = cloud.fbm(x / 120.0, y / 120.0, 5);
-            const double w = wisp.fbm(x / 45.0 + 9.0, y / 45.0, 4);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double tx = textureAt(x, scale);
+            const double ty = textureAt(y, scale);
+            const double c = cloud.fbm(tx / 120.0, ty / 120.0, 5);
+            const double w = wisp.fbm(tx / 45.0 + 9.0, ty / 45.0, 4);
             QColor col = mix(deep, navy, (c - 0.25) * 1.8);
             col = mix(col, nebula, std::pow(std::max(0.0, w - 0.45) * 2.2, 2.0) * 0.45);
             image.setPixel(x, y, col.rgb());
@@ -471,7 +501,7 @@ QImage drawPanel() {
         frame = frame.subtracted(inner);
 
         // A soft dark edge inside the teeth, so the frame stands off the sky.
-        QImage rim(width, height, QImage::Format_ARGB32_Premultiplied);
+        QImage rim = canvas(QSize(width, height), scale, QImage::Format_ARGB32_Premultiplied);
         rim.fill(Qt::transparent);
         {
             QPainter rp(&rim);
@@ -482,7 +512,7 @@ QImage drawPanel() {
         }
         p.save();
         p.setOpacity(0.7);
-        p.drawImage(0, 0, blurred(rim, 2));
+        p.drawImage(0, 0, blurred(rim, 2 * scale));
         p.restore();
 
         QLinearGradient orange(0.0, 0.0, width, height);
@@ -503,10 +533,10 @@ QImage drawPanel() {
         QPainterPath title = textPath(font(u"Amiri"_s, 34.0, true), u"حساب النِصاب"_s);
         const QRectF box = title.boundingRect();
         title.translate(228.5 - box.center().x(), 31.0 - box.center().y());
-        drawGoldText(p, title, QColor(0x3A, 0x1E, 0x00), 2.0, QPointF(1.5, 2.0), 0.7);
+        drawGoldText(p, scale, title, QColor(0x3A, 0x1E, 0x00), 2.0, QPointF(1.5, 2.0), 0.7);
     }
     p.end();
-    return image;
+    return pixels(image);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -725,9 +755,9 @@ QByteArray iconSvg() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The exit picture, 32 x 32 and 16 x 16 in the sixteen colours of the classic VGA palette: a
-// white figure stepping out of a grey door under the word EXIT, on black. At these sizes every
-// pixel counts, so both are drawn pixel by pixel.
+// The exit picture, 32 x 32 in the sixteen colours of the classic VGA palette: a white figure
+// stepping out of a grey door under the word EXIT, on black. At this size every pixel counts, so
+// it is drawn pixel by pixel.
 
 const std::array<QRgb, 16> vgaPalette = {
     qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00), qRgb(0x80, 0x80, 0x00),
@@ -768,7 +798,7 @@ QImage fromRows(const std::vector<const char*>& rows) {
     return image;
 }
 
-QImage drawExit32() {
+QImage drawExit() {
     return fromRows({
         "................................", //
         "...WWWWW.WW...WW.WWWW..WWWWWW...", //
@@ -805,102 +835,15 @@ QImage drawExit32() {
     });
 }
 
-QImage drawExit16() {
-    return fromRows({
-        ".WWW.W.W.W.WWW..", //
-        ".W...W.W.W..W...", //
-        ".WW...W..W..W...", //
-        ".W...W.W.W..W...", //
-        ".WWW.W.W.W..W...", //
-        "................", //
-        ".gggggggg.WW....", //
-        ".gdg....g.WW....", //
-        ".gddg...gWW.....", //
-        ".gddg..WWWWW....", //
-        ".gddg.W.WW..W...", //
-        ".gddg...WW......", //
-        ".gddg...WWW.....", //
-        ".gddg..WW..W....", //
-        ".gddg.WWg...W...", //
-        ".gd..WW.g...WW..", //
-    });
-}
-
-// A .ico file holding the given pictures as 4-bit bitmaps with an all-opaque mask.
-QByteArray icoFile(const std::vector<QImage>& images) {
-    QByteArray out;
-    auto put16 = [&out](unsigned v) {
-        out.append(static_cast<char>(v & 0xFFU));
-        out.append(static_cast<char>((v >> 8U) & 0xFFU));
-    };
-    auto put32 = [&](unsigned v) {
-        put16(v & 0xFFFFU);
-        put16(v >> 16U);
-    };
-    std::vector<QByteArray> bodies;
-    for (const QImage& image : images) {
-        const auto w = static_cast<unsigned>(image.width());
-        const auto h = static_cast<unsigned>(image.height());
-        const unsigned xorStride = ((w * 4U + 31U) / 32U) * 4U;
-        const unsigned andStride = ((w + 31U) / 32U) * 4U;
-        QByteArray body;
-        auto b16 = [&body](unsigned v) {
-            body.append(static_cast<char>(v & 0xFFU));
-            body.append(static_cast<char>((v >> 8U) & 0xFFU));
-        };
-        auto b32 = [&](unsigned v) {
-            b16(v & 0xFFFFU);
-            b16(v >> 16U);
-        };
-        b32(40U);    // header size
-        b32(w);      // width
-        b32(h * 2U); // height of the colour and mask bitmaps together
-        b16(1U);     // planes
-        b16(4U);     // bits a pixel
-        b32(0U);     // no compression
-        b32((xorStride + andStride) * h);
-        b32(0U);
-        b32(0U);
-        b32(16U);
-        b32(0U);
-        for (QRgb c : vgaPalette) {
-            body.append(static_cast<char>(qBlue(c)));
-            body.append(static_cast<char>(qGreen(c)));
-            body.append(static_cast<char>(qRed(c)));
-            body.append('\0');
+// The exit picture at twice its size, each pixel made a square of four, so that it stays pixel art
+// with sharp edges on a scaled screen.
+QImage doubled(const QImage& image) {
+    QImage out(image.size() * 2, QImage::Format_Indexed8);
+    out.setColorTable(image.colorTable());
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            out.setPixel(x, y, static_cast<uint>(image.pixelIndex(x / 2, y / 2)));
         }
-        for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
-            QByteArray row(static_cast<qsizetype>(xorStride), '\0');
-            for (unsigned x = 0; x < w; ++x) {
-                const auto index = static_cast<unsigned>(image.pixelIndex(static_cast<int>(x), y));
-                const auto at = static_cast<qsizetype>(x / 2U);
-                row[at] = static_cast<char>(static_cast<unsigned char>(row[at]) |
-                                            (x % 2U == 0U ? index << 4U : index));
-            }
-            body.append(row);
-        }
-        body.append(QByteArray(static_cast<qsizetype>(andStride * h), '\0'));
-        bodies.push_back(body);
-    }
-    put16(0U);
-    put16(1U); // an icon
-    put16(static_cast<unsigned>(images.size()));
-    unsigned offset = 6U + 16U * static_cast<unsigned>(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto w = static_cast<unsigned>(images[i].width());
-        const auto h = static_cast<unsigned>(images[i].height());
-        out.append(static_cast<char>(w & 0xFFU));
-        out.append(static_cast<char>(h & 0xFFU));
-        out.append(static_cast<char>(16));
-        out.append('\0');
-        put16(1U);
-        put16(4U);
-        put32(static_cast<unsigned>(bodies[i].size()));
-        put32(offset);
-        offset += static_cast<unsigned>(bodies[i].size());
-    }
-    for (const QByteArray& body : bodies) {
-        out.append(body);
     }
     return out;
 }
@@ -958,13 +901,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = save(drawBackground(), dir, u"background.jpg"_s, 90);
-    ok = save(drawPanel(), dir, u"panel.jpg"_s, 90) && ok;
-    const QImage exit32 = drawExit32();
-    const QImage exit16 = drawExit16();
-    ok = save(exit32, dir, u"exit.png"_s) && ok;
-    ok = save(exit16, dir, u"exit16.png"_s) && ok;
-    ok = saveBytes(icoFile({exit32, exit16}), dir, u"exit.ico"_s) && ok;
+    // The larger JPEGs take a lower quality: at twice the density their artefacts are half as
+    // large on the screen, and the files stay small.
+    bool ok = save(drawBackground(1), dir, u"background.jpg"_s, 90);
+    ok = save(drawBackground(2), dir, u"background@2x.jpg"_s, 85) && ok;
+    ok = save(drawPanel(1), dir, u"panel.jpg"_s, 90) && ok;
+    ok = save(drawPanel(2), dir, u"panel@2x.jpg"_s, 85) && ok;
+    const QImage exit = drawExit();
+    ok = save(exit, dir, u"exit.png"_s) && ok;
+    ok = save(doubled(exit), dir, u"exit@2x.png"_s) && ok;
+    // The window takes the icon up to 64 pixels; the install puts every size in the icon theme.
     ok = save(drawIcon(32), dir, u"icon.png"_s) && ok;
     for (int size : {16, 22, 24, 48, 64, 128, 256}) {
         ok = save(drawIcon(size), dir, u"icon-%1.png"_s.arg(size)) && ok;

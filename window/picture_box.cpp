@@ -21,6 +21,8 @@ void PictureBox::SetTop(float twips) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // At a scale between the pictures' two sizes the larger one is scaled down smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), background_);
     painter.drawPixmap(0, 0, picture_);
 }

@@ -108,6 +108,8 @@ void Window::Release() {
 
 void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // At a scale between the pictures' two sizes the larger one is scaled down smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture covers the whole window at every height it takes; the colour shows only where
     // it does not.
     const QRect pictureRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
