@@ -128,6 +128,25 @@ std::unique_ptr<Control> Build(const Row& row, QWidget* parent) {
     return nullptr;
 }
 
+// A label of fixed size keeps its design size, but its text is narrowed to the room it has: its
+// width less what the boxes and buttons beside it cover, which stand above it.
+void NarrowToRoom(QLabel& label) {
+    QRect room = label.geometry();
+    const int centre = room.center().x();
+    for (QWidget* sibling :
+         label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        if (!(qobject_cast<QLineEdit*>(sibling) || qobject_cast<QPushButton*>(sibling)) ||
+            !other.intersects(room))
+            continue;
+        if (other.center().x() < centre)
+            room.setLeft(other.right() + 1);
+        else
+            room.setRight(other.left() - 1);
+    }
+    label.setFont(NarrowedToFit(label.font(), label.text(), room.width()));
+}
+
 // The money bag at the sizes a title bar, a task bar or a window list draws it. Each file is
 // decoded as it is added and every size goes to the window system as the window is created, so
 // the large ones (128, 256) are left to the desktop entry's icon, which the install puts in the
@@ -165,6 +184,10 @@ Controls::Controls(Window& window) {
             byName_.at(row.name)->widget()->raise();
     }
     panel->raise();
+    for (const Row& row : rows) {
+        if (row.kind == layout::Kind::Label && !(row.flags & layout::AutoSize))
+            NarrowToRoom(*dynamic_cast<Label&>(*byName_.at(row.name)).label());
+    }
 
     std::vector<const Row*> tabOrder;
     for (const Row& row : rows) {
