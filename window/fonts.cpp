@@ -1,28 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/fonts.h"
 
-#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace zakat {
 
 void InstallFontSubstitutes() {
-    // Arabic text runs wider and taller than in the fonts the window was designed in, so the
-    // compact "UI" cuts of Noto stand in where a label has a fixed size; Amiri, a Naskh in the
-    // tradition of the old Arabic type, stands in for Traditional Arabic, whose label sizes
-    // itself.
+    // Each first choice was measured against the room its captions have in the window. Noto
+    // Sans Arabic UI, the compact cut of Noto's sans, keeps the boxes in MS Sans Serif about as
+    // wide as they were designed; the panel's two notes in Tahoma, which size themselves and
+    // have room to spare, take its full cut, so that each design font keeps a face of its own. Set
+    // in it, the first caption of the entry (System) would run under the button beside it; Homa, a
+    // sans as narrow as the design's System, leaves it clear, and its tails stay inside the labels.
+    // Of the Naskh faces, the Arabic counterpart of a serif, only FreeSerif's letters, dots and
+    // tails stay within the low boxes of the panel's two price captions (Times New Roman); the
+    // others drop their tails below them. Amiri, a Naskh in the tradition of the old Arabic type,
+    // stands in for Traditional Arabic, whose label sizes itself.
     static const bool installed = [] {
         const QStringList sans{QStringLiteral("Noto Sans Arabic UI"),
                                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
-        const QStringList naskh{QStringLiteral("Noto Naskh Arabic UI"),
-                                QStringLiteral("Noto Naskh Arabic"), QStringLiteral("DejaVu Sans")};
+        const QStringList system{QStringLiteral("Homa"), QStringLiteral("Noto Sans Arabic UI"),
+                                 QStringLiteral("DejaVu Sans")};
+        const QStringList serif{QStringLiteral("FreeSerif"), QStringLiteral("Noto Naskh Arabic UI"),
+                                QStringLiteral("Noto Naskh Arabic")};
         const QStringList traditional{QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"),
-                                      QStringLiteral("DejaVu Serif")};
+                                      QStringLiteral("FreeSerif")};
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-        QFont::insertSubstitutions(QStringLiteral("System"), naskh);
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), naskh);
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Noto Sans Arabic"),
+                                                              QStringLiteral("Noto Sans Arabic UI"),
+                                                              QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("System"), system);
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
         QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"), traditional);
         return true;
     }();
@@ -45,6 +56,29 @@ QString InstalledFamily(const QString& designFamily) {
         }
     }
     return substitutes.back();
+}
+
+QFont NarrowedToFit(QFont font, const QString& text, int roomPixels) {
+    const int fullAdvance = QFontMetrics(font).horizontalAdvance(text);
+    // An empty text fits any room, even one that a neighbour has covered whole.
+    if (fullAdvance <= std::max(roomPixels, 0))
+        return font;
+    constexpr int Narrowest = 1;
+    constexpr int Full = 100;
+    const auto fits = [&font, &text, roomPixels](int stretch) {
+        font.setStretch(stretch);
+        return QFontMetrics(font).horizontalAdvance(text) <= roomPixels;
+    };
+    // Each stretch measured is a font engine of its own, built once and kept by Qt, so the
+    // search starts where the width scales to and takes single steps from there: two engines
+    // where the face is narrowed by scaling, a few where it has narrower cuts of its own.
+    int stretch = std::clamp(Full * roomPixels / fullAdvance, Narrowest, Full - 1);
+    while (stretch > Narrowest && !fits(stretch))
+        --stretch;
+    while (stretch + 1 < Full && fits(stretch + 1))
+        ++stretch;
+    font.setStretch(stretch);
+    return font;
 }
 
 } // namespace zakat

@@ -120,6 +120,25 @@ void Style(QWidget& widget, const Row& row) {
         widget.hide();
 }
 
+// A label of fixed size keeps its design size, but its text is narrowed to the room it has: its
+// width less what the boxes and buttons beside it cover, which stand above it.
+void NarrowToRoom(Label& label) {
+    QRect room = label.geometry();
+    const int centre = room.center().x();
+    for (QWidget* sibling :
+         label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        if (!(qobject_cast<TextBox*>(sibling) || qobject_cast<Button*>(sibling)) ||
+            !other.intersects(room))
+            continue;
+        if (other.center().x() < centre)
+            room.setLeft(other.right() + 1);
+        else
+            room.setRight(other.left() - 1);
+    }
+    label.setFont(NarrowedToFit(label.font(), label.Caption(), room.width()));
+}
+
 // Builds the controls one row at a time, keeping each with its row for the tab order.
 class Builder {
 public:
@@ -186,6 +205,10 @@ public:
         for (std::size_t i = 1; i < focusable.size(); ++i)
             QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
         panel_->raise();
+        for (const Built& b : built_) {
+            if (b.row->kind == Kind::Label && !(b.row->flags & AutoSize))
+                NarrowToRoom(*static_cast<Label*>(b.widget));
+        }
     }
 
 private:
