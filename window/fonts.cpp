@@ -12,7 +12,7 @@ void InstallFontSubstitutes() {
     // Each first choice was measured against the room its captions have in the window. Noto
     // Sans Arabic UI, the compact cut of Noto's sans, keeps the boxes in MS Sans Serif about as
     // wide as they were designed; the panel's two notes in Tahoma, which size themselves and
-    // have room to spare, take its full cut, so that each design font keeps a face of its own. Set
+    // have room to spare, take DejaVu Sans, so that each design font keeps a face of its own. Set
     // in it, the first caption of the entry (System) would run under the button beside it; Homa, a
     // sans as narrow as the design's System, leaves it clear, and its tails stay inside the labels.
     // Of the Naskh faces, the Arabic counterpart of a serif, only FreeSerif's letters, dots and
