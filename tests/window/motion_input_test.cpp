@@ -25,8 +25,18 @@ std::string Utf8(std::u16string_view text) {
 // give input. Painting is the program's own, so input stays queued as it would on the screen.
 class InputClock final : public PacerClock {
 public:
-    TimePoint Now() override { return now_; }
+    TimePoint Now() override {
+        // No time passes while a pacer reads the clock: one that reads it again and again
+        // without sleeping would wait for ever. Past a few reads in a row each moves the time
+        // on by a frame, and the test fails.
+        if (++readsSinceSleep_ > 16) {
+            now_ += FrameInterval();
+            spun = true;
+        }
+        return now_;
+    }
     void SleepUntil(TimePoint t) override {
+        readsSinceSleep_ = 0;
         now_ = std::max(now_, t);
         if (whileAsleep)
             whileAsleep();
@@ -35,9 +45,11 @@ public:
     Duration FrameInterval() override { return 16'666'666ns; }
 
     std::function<void()> whileAsleep;
+    bool spun = false;
 
 private:
     TimePoint now_ = TimePoint{} + 1h;
+    int readsSinceSleep_ = 0;
     ScreenClock screen_;
 };
 
@@ -259,6 +271,7 @@ TEST_P(MotionInputTest, WaitsForTheMotionThenArrivesOnce) {
     pacer.input = [&] { Give(c.input); };
     Walk(c.path);
     ASSERT_EQ(pacer.input, nullptr) << "the motion never ran, or was too short";
+    EXPECT_FALSE(clock.spun) << "the pacer read the clock again and again without sleeping";
 
     const std::string begin = "begin " + Utf8(c.motion);
     const auto started = std::find(log.begin(), log.end(), begin);

@@ -26,11 +26,11 @@ constexpr Duration Frame60 = 16'666'666ns;
 
 class FakeClock final : public PacerClock {
 public:
-    TimePoint now = TimePoint{} + 1h;
+    TimePoint now = Epoch;
     Duration frame = Frame60;
     Duration paint{}; // how long painting one frame takes
 
-    std::vector<TimePoint> flushes; // when each frame began to paint
+    std::vector<Duration> flushes; // when each frame began to paint, from the epoch
     int sleeps = 0;
     int sleepsThatDidNotWait = 0; // asked to wake at a time that had come already
     int mostCallsBetweenSleeps = 0;
@@ -51,10 +51,14 @@ public:
     }
     void Flush() override {
         Call();
-        flushes.push_back(now);
+        flushes.push_back(Elapsed());
         now += paint;
     }
     Duration FrameInterval() override { return frame; }
+
+    // Times are given from an epoch of the clock's own, the start of its first motion.
+    static constexpr TimePoint Epoch = TimePoint{} + 1h;
+    Duration Elapsed() const { return now - Epoch; }
 
 private:
     // A pacer that spins reads the clock or paints again and again without sleeping. Time
@@ -99,19 +103,19 @@ const MotionCase Motions[] = {
 
 // One run of a motion on the fake clock: every value set, and when.
 struct Paced {
-    TimePoint start, end; // as planned from the motion's numbers
+    Duration start, end; // as planned from the motion's numbers
     std::vector<float> values;
-    std::vector<TimePoint> setAt;
+    std::vector<Duration> setAt;
 };
 
 Paced RunOn(FakeClock& clock, const MotionCase& c) {
     Paced run;
-    run.start = clock.now;
+    run.start = clock.Elapsed();
     run.end = run.start + c.steps * (c.pauseCount * Idle);
     RealTimePacer pacer(clock);
     pacer.Run(c.motion, [&](float value) {
         run.values.push_back(value);
-        run.setAt.push_back(clock.now);
+        run.setAt.push_back(clock.Elapsed());
     });
     return run;
 }
@@ -146,10 +150,10 @@ void ExpectEveryValueOnTime(const MotionCase& c, const FakeClock& clock, const P
     // At each frame, the values that have come due are the ones set: none left for later.
     ASSERT_FALSE(clock.flushes.empty());
     for (std::size_t f = 0; f < clock.flushes.size(); ++f) {
-        const TimePoint at = clock.flushes[f];
+        const Duration at = clock.flushes[f];
         const auto due = std::min<long>(c.steps, (at - run.start) / pause + 1);
         const auto set =
-            std::count_if(run.setAt.begin(), run.setAt.end(), [&](TimePoint t) { return t <= at; });
+            std::count_if(run.setAt.begin(), run.setAt.end(), [&](Duration t) { return t <= at; });
         EXPECT_EQ(set, due) << "at frame " << f;
     }
     EXPECT_LE(run.setAt.back(), clock.flushes.back()) << "the last value never painted";
@@ -172,7 +176,7 @@ TEST_P(PacerOnTime, SetsEveryValueAtItsFrameAndEndsOnThePlan) {
         EXPECT_EQ(clock.flushes[f] - clock.flushes[f - 1], Frame60) << "frame " << f;
     EXPECT_GT(clock.flushes.front(), run.start);
     EXPECT_LE(clock.flushes.front(), run.start + Frame60);
-    EXPECT_EQ(clock.now - clock.paint, run.end) << "the motion took longer than planned";
+    EXPECT_EQ(clock.Elapsed() - clock.paint, run.end) << "the motion took longer than planned";
 }
 
 TEST_P(PacerOnTime, SleepsFromFrameToFrame) {
@@ -218,7 +222,7 @@ TEST_P(PacerSlowFrames, SkipsFramesButNeverTheLast) {
     for (std::size_t f = 0; f + 1 < frames; ++f)
         EXPECT_EQ((run.end - clock.flushes[f]) % Frame60, Duration(0)) << "frame " << f;
     // The last frame comes at the planned end, or as soon as the frame before it is painted.
-    const TimePoint previousDone = clock.flushes[frames - 2] + clock.paint;
+    const Duration previousDone = clock.flushes[frames - 2] + clock.paint;
     EXPECT_EQ(clock.flushes.back(), std::max(run.end, previousDone));
     // No sleep for longer than a frame, and none a frame away when it would skip one.
     EXPECT_LE(clock.sleeps, static_cast<int>(frames));
