@@ -103,7 +103,7 @@ const MotionCase Motions[] = {
 
 // One run of a motion on the fake clock: every value set, and when.
 struct Paced {
-    Duration start, end; // as planned from the motion's numbers
+    Duration start{}, end{}; // as planned from the motion's numbers
     std::vector<float> values;
     std::vector<Duration> setAt;
 };
@@ -151,7 +151,7 @@ void ExpectEveryValueOnTime(const MotionCase& c, const FakeClock& clock, const P
     ASSERT_FALSE(clock.flushes.empty());
     for (std::size_t f = 0; f < clock.flushes.size(); ++f) {
         const Duration at = clock.flushes[f];
-        const auto due = std::min<long>(c.steps, (at - run.start) / pause + 1);
+        const auto due = std::min<Duration::rep>(c.steps, (at - run.start) / pause + 1);
         const auto set =
             std::count_if(run.setAt.begin(), run.setAt.end(), [&](Duration t) { return t <= at; });
         EXPECT_EQ(set, due) << "at frame " << f;
@@ -183,8 +183,8 @@ TEST_P(PacerOnTime, SleepsFromFrameToFrame) {
     const MotionCase& c = GetParam();
     FakeClock clock;
     RunOn(clock, c);
-    // One wake a frame, each a real wait, and nothing but a clock read or two and a paint in
-    // between.
+    // One wake a frame, each a real wait, and nothing in between but a few clock reads and one
+    // paint.
     EXPECT_EQ(clock.sleeps, c.frames60);
     EXPECT_EQ(clock.sleepsThatDidNotWait, 0);
     EXPECT_LE(clock.mostCallsBetweenSleeps, 4);
@@ -217,6 +217,8 @@ TEST_P(PacerSlowFrames, SkipsFramesButNeverTheLast) {
 
     const auto frames = clock.flushes.size();
     EXPECT_LT(frames, static_cast<std::size_t>(c.frames60)) << "no frame was skipped";
+    // No more skipped than the painting takes: a frame at least in each stretch of one paint
+    // and one frame.
     EXPECT_GE(frames, static_cast<std::size_t>(c.frames60) * Frame60 / (clock.paint + Frame60));
     // Every frame but the last begins on a frame of the screen counted back from the end.
     for (std::size_t f = 0; f + 1 < frames; ++f)
@@ -224,7 +226,7 @@ TEST_P(PacerSlowFrames, SkipsFramesButNeverTheLast) {
     // The last frame comes at the planned end, or as soon as the frame before it is painted.
     const Duration previousDone = clock.flushes[frames - 2] + clock.paint;
     EXPECT_EQ(clock.flushes.back(), std::max(run.end, previousDone));
-    // No sleep for longer than a frame, and none a frame away when it would skip one.
+    // At most one sleep a frame, each a real wait.
     EXPECT_LE(clock.sleeps, static_cast<int>(frames));
     EXPECT_EQ(clock.sleepsThatDidNotWait, 0);
     EXPECT_LE(clock.mostCallsBetweenSleeps, 6);
