@@ -107,7 +107,10 @@ protected:
             const QString text = static_cast<QKeyEvent*>(event)->text();
             if (!text.isEmpty() && text.front().isPrint())
                 log_.push_back("key " + text.toStdString() + " " + name);
-        } else if (event->type() == QEvent::MouseButtonPress) {
+        } else if (event->type() == QEvent::MouseButtonPress ||
+                   event->type() == QEvent::MouseButtonDblClick) {
+            // A click on the spot of another test's click a moment before is the second press
+            // of a double click.
             log_.push_back("press " + name);
         }
         return false;
