@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/motion.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,38 +13,64 @@ namespace zakat {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 std::chrono::nanoseconds ProcessCpuTime() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
 }
 
-// One display frame, from the screen's refresh rate; never longer than a fiftieth of a second.
-Clock::duration FrameInterval() {
+// Holds no state, so every pacer that runs on the screen can share it.
+ScreenClock theScreenClock;
+
+} // namespace
+
+PacerClock::TimePoint ScreenClock::Now() {
+    return std::chrono::steady_clock::now();
+}
+
+void ScreenClock::SleepUntil(TimePoint t) {
+    std::this_thread::sleep_until(t);
+}
+
+void ScreenClock::Flush() {
+    // Paints what has changed; the platform's input events stay in its queue.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Qt's GLib event loop looks in the platform's queue only after a wake it has not seen yet.
+    // Input that arrives during the motion wakes it, and the frames see those wakes but leave
+    // the input queued. A motion run from a posted event (the window's activation) returns to a
+    // loop that would then not look there again until the next event of any kind: the keys
+    // typed meanwhile would wait for a mouse move. A fresh wake after each frame has the loop
+    // look as soon as the handler returns.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+// Never longer than a fiftieth of a second, so that a screen that reports no rate, or a slow
+// one, still sees the motion move smoothly.
+PacerClock::Duration ScreenClock::FrameInterval() {
     double hertz = 60;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         hertz = screen->refreshRate();
     hertz = std::clamp(hertz, 50.0, 240.0);
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hertz));
+    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(1.0 / hertz));
 }
 
-} // namespace
+RealTimePacer::RealTimePacer()
+    : clock_(theScreenClock) {}
 
 void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(float)>& apply) {
+    using Duration = PacerClock::Duration;
     const auto pause =
-        std::chrono::duration_cast<Clock::duration>(IdleCount * std::max(0, motion.pauseCount));
+        std::chrono::duration_cast<Duration>(IdleCount * std::max(0, motion.pauseCount));
     const int steps = std::max(0, motion.steps);
-    const auto frame = FrameInterval();
+    const Duration frame = std::max(Duration(1), clock_.FrameInterval());
     const auto cpuStart = ProcessCpuTime();
-    const auto start = Clock::now();
+    const auto start = clock_.Now();
     const auto end = start + pause * steps;
 
     // The frames are laid one display frame apart and counted back from the end, so that the
     // last one falls on the end of the motion and shows its last value without making it longer.
-    const auto frameCount =
-        std::max<Clock::rep>(1, (end - start + frame - Clock::duration(1)) / frame);
+    const auto frameCount = std::max<Duration::rep>(1, (end - start + frame - Duration(1)) / frame);
     auto nextFrame = end - frame * (frameCount - 1);
 
     // The pauses (a tenth to three tenths of a millisecond) are far finer than a frame, and
@@ -55,21 +82,20 @@ void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(fl
     int frames = 0;
     int wakes = 0;
     for (;;) {
-        auto now = Clock::now();
+        auto now = clock_.Now();
         for (; next < steps && start + pause * next <= now; ++next)
             apply(motion.first + motion.step * static_cast<float>(next));
         if (now < nextFrame) {
-            std::this_thread::sleep_until(nextFrame);
+            clock_.SleepUntil(nextFrame);
             ++wakes;
             continue;
         }
-        // Paint what has changed; input waits until the motion is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        clock_.Flush();
         ++frames;
         if (nextFrame >= end)
             break;
         // Frames missed while painting are skipped, but never the last one.
-        now = Clock::now();
+        now = clock_.Now();
         do
             nextFrame += frame;
         while (nextFrame <= now && nextFrame < end);
@@ -77,7 +103,7 @@ void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(fl
     }
 
     last_.planned = pause * steps;
-    last_.wall = Clock::now() - start;
+    last_.wall = clock_.Now() - start;
     last_.cpu = ProcessCpuTime() - cpuStart;
     last_.frames = frames;
     last_.wakes = wakes;

@@ -44,6 +44,34 @@ public:
 
 namespace zakat {
 
+// What the program's pacer needs of time and of the screen. The program uses ScreenClock; tests
+// give the pacer a clock of their own, in which no real time passes.
+class PacerClock {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Duration = std::chrono::steady_clock::duration;
+
+    virtual ~PacerClock() = default;
+    virtual TimePoint Now() = 0;
+    // Returns at t, or at once if t has passed.
+    virtual void SleepUntil(TimePoint t) = 0;
+    // Puts what has changed on the screen. Input that has arrived stays queued: it waits until
+    // the handler that runs the motion returns.
+    virtual void Flush() = 0;
+    // One display frame.
+    virtual Duration FrameInterval() = 0;
+};
+
+// The steady clock, the thread's sleep, Qt's event loop without user input, and the refresh
+// rate of the primary screen (50 to 240 frames a second).
+class ScreenClock final : public PacerClock {
+public:
+    TimePoint Now() override;
+    void SleepUntil(TimePoint t) override;
+    void Flush() override;
+    Duration FrameInterval() override;
+};
+
 // The program's pacer. It sleeps from one display frame to the next and, at each, sets every
 // value whose time has come (the start plus the pauses before it), in order and none before its
 // time, then lets the window repaint. So the motion keeps its time, each value is on the screen
@@ -58,10 +86,16 @@ public:
         int wakes = 0;  // sleeps
     };
 
+    // Paced by the screen and the steady clock.
+    RealTimePacer();
+    explicit RealTimePacer(PacerClock& clock)
+        : clock_(clock) {}
+
     void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override;
     const Stats& LastRun() const { return last_; }
 
 private:
+    PacerClock& clock_;
     Stats last_;
 };
 

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Input that arrives while a motion runs. The keys, clicks and close requests are queued the
+// way the platform queues a user's, and the motions run on the program's own pacer, on a clock
+// in which no real time passes but each frame is painted for real; the input is queued while
+// the pacer sleeps between two frames. It must wait until the motion is over, then arrive in
+// its order, each once, except after the last motion, after which the program has ended.
+#include "fixture.h"
+
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace zakat::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+
+std::string Utf8(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+// No real time passes: a sleep moves the time on to its end and, in between, lets the test
+// give input. Painting is the program's own, so input stays queued as it would on the screen.
+class InputClock final : public PacerClock {
+public:
+    TimePoint Now() override {
+        // No time passes while a pacer reads the clock: one that reads it again and again
+        // without sleeping would wait for ever. Past a few reads in a row each moves the time
+        // on by a frame, and the test fails.
+        if (++readsSinceSleep_ > 16) {
+            now_ += FrameInterval();
+            spun = true;
+        }
+        return now_;
+    }
+    void SleepUntil(TimePoint t) override {
+        readsSinceSleep_ = 0;
+        now_ = std::max(now_, t);
+        if (whileAsleep)
+            whileAsleep();
+    }
+    void Flush() override { screen_.Flush(); }
+    Duration FrameInterval() override { return 16'666'666ns; }
+
+    std::function<void()> whileAsleep;
+    bool spun = false;
+
+private:
+    TimePoint now_ = TimePoint{} + 1h;
+    int readsSinceSleep_ = 0;
+    ScreenClock screen_;
+};
+
+// Writes the beginning and the end of every motion into the log, and runs the test's input at
+// the third sleep of the motion it waits for.
+class LoggingPacer final : public MotionPacer {
+public:
+    LoggingPacer(InputClock& clock, std::vector<std::string>& log)
+        : clock_(clock)
+        , log_(log) {
+        clock_.whileAsleep = [this] { Sleeping(); };
+    }
+
+    std::u16string inputDuring; // the motion to give the input in
+    std::function<void()> input;
+
+    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
+        running_.emplace_back(motion.name);
+        sleeps_.push_back(0);
+        log_.push_back("begin " + Utf8(motion.name));
+        real_.Run(motion, apply);
+        log_.push_back("end " + Utf8(motion.name));
+        running_.pop_back();
+        sleeps_.pop_back();
+    }
+
+private:
+    void Sleeping() {
+        if (running_.empty() || running_.back() != inputDuring || ++sleeps_.back() != 3 || !input)
+            return;
+        const auto give = std::move(input);
+        input = nullptr;
+        give();
+    }
+
+    InputClock& clock_;
+    RealTimePacer real_{clock_};
+    std::vector<std::string>& log_;
+    std::vector<std::u16string> running_;
+    std::vector<int> sleeps_;
+};
+
+// Logs the key presses and mouse presses that reach a control, by the control's name.
+class InputLog final : public QObject {
+public:
+    explicit InputLog(std::vector<std::string>& log)
+        : log_(log) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType())
+            return false;
+        const std::string name = watched->objectName().toStdString();
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty() && text.front().isPrint())
+                log_.push_back("key " + text.toStdString() + " " + name);
+        } else if (event->type() == QEvent::MouseButtonPress ||
+                   event->type() == QEvent::MouseButtonDblClick) {
+            // A click on the spot of another test's click a moment before is the second press
+            // of a double click.
+            log_.push_back("press " + name);
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// How far the user goes before the motion that the input comes in.
+enum class Path {
+    Start,     // the window opens and grows: WindowGrow
+    OpenPanel, // Command7: PanelSlideIn
+    NoZakat,   // an amount of 1000, the panel, gold 50 and silver 2, Enter: NoZakatSlide
+    Leave,     // Command2: WindowShrink, and the program ends
+};
+
+enum class Input {
+    Digits,
+    ClickCommand5,
+    ClickCommand7,
+    ClickCommand9,
+    CloseBox,
+    CloseByCode,
+    Esc
+};
+
+struct InputCase {
+    const char* name;
+    Path path;
+    const char16_t* motion;
+    Input input;
+    // What the log holds from the motion's end on.
+    std::vector<std::string> after;
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::vector<std::string> ExitSequence = {"message ExitReminder", "begin WindowShrink",
+                                               "end WindowShrink"};
+
+class MotionInput : public ::testing::Test {
+protected:
+    std::vector<std::string> log;
+    InputClock clock;
+    LoggingPacer pacer{clock, log};
+    RecordingMessageBox messages;
+    InputLog inputLog{log};
+    std::unique_ptr<Form1> form = std::make_unique<Form1>(messages, pacer, u'.');
+
+    void SetUp() override {
+        qApp->installEventFilter(&inputLog);
+        messages.onShow = [this](ShownMessage& shown) {
+            const Message& m = shown.message;
+            log.push_back(m == MsgExitReminder() ? "message ExitReminder"
+                          : m == MsgNisabInfo()  ? "message NisabInfo"
+                                                 : "message " + Utf8(m.title));
+        };
+    }
+    void TearDown() override { qApp->removeEventFilter(&inputLog); }
+
+    // What the test needs of the form: its window, a control by name, the text of a box.
+    QWidget& Window() { return *form; }
+    bool Ended() { return form->Ended(); }
+    QWidget* Control(const char* name) {
+        auto* control = Window().findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QString TextOf(const char* box) { return qobject_cast<QLineEdit*>(Control(box))->text(); }
+    void Show() {
+        form->Show();
+        QApplication::setActiveWindow(&Window());
+    }
+
+    // Hands every queued event to the program, as its event loop would.
+    void Deliver() {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    // Input as the platform queues it for the window.
+    void QueueKey(Qt::Key key, const QString& text) {
+        QWindow* window = Window().windowHandle();
+        QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key,
+                                                         Qt::NoModifier, text);
+        QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key,
+                                                         Qt::NoModifier, text);
+    }
+    void QueueText(const QString& digits) {
+        for (QChar c : digits)
+            QueueKey(static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0')), QString(c));
+    }
+    void QueueEnter() { QueueKey(Qt::Key_Return, QStringLiteral("\r")); }
+    void QueueClick(const char* name) {
+        QWidget* target = Control(name);
+        const QPointF local = target->mapTo(&Window(), target->rect().center());
+        const QPointF global = Window().mapToGlobal(local);
+        QWindow* window = Window().windowHandle();
+        QWindowSystemInterface::handleMouseEvent<Delivery>(
+            window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Delivery>(
+            window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    }
+
+    void Give(Input input) {
+        switch (input) {
+        case Input::Digits:
+            return QueueText(QStringLiteral("123"));
+        case Input::ClickCommand5:
+            return QueueClick("Command5");
+        case Input::ClickCommand7:
+            return QueueClick("Command7");
+        case Input::ClickCommand9:
+            return QueueClick("Command9");
+        case Input::CloseBox:
+            QWindowSystemInterface::handleCloseEvent<Delivery>(Window().windowHandle());
+            return;
+        case Input::CloseByCode:
+            Window().close();
+            return;
+        case Input::Esc:
+            return QueueKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+        }
+    }
+
+    // The user's path, one queued step at a time, each handed over before the next.
+    void Walk(Path path) {
+        Show();
+        Deliver();
+        switch (path) {
+        case Path::Start:
+            return;
+        case Path::OpenPanel:
+            QueueClick("Command7");
+            return Deliver();
+        case Path::NoZakat:
+            QueueText(QStringLiteral("1000"));
+            Deliver();
+            QueueClick("Command7");
+            Deliver();
+            QueueText(QStringLiteral("50"));
+            QueueEnter();
+            QueueText(QStringLiteral("2"));
+            QueueEnter();
+            return Deliver();
+        case Path::Leave:
+            QueueClick("Command2");
+            return Deliver();
+        }
+    }
+};
+
+class MotionInputTest : public MotionInput, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(MotionInputTest, WaitsForTheMotionThenArrivesOnce) {
+    const InputCase& c = GetParam();
+    pacer.inputDuring = c.motion;
+    pacer.input = [&] { Give(c.input); };
+    Walk(c.path);
+    ASSERT_EQ(pacer.input, nullptr) << "the motion never ran, or was too short";
+    EXPECT_FALSE(clock.spun) << "the pacer read the clock again and again without sleeping";
+
+    const std::string begin = "begin " + Utf8(c.motion);
+    const auto started = std::find(log.begin(), log.end(), begin);
+    ASSERT_NE(started, log.end());
+    ASSERT_NE(started + 1, log.end());
+    // Nothing reached the program while the motion ran: no key, no click, no message, no
+    // other motion.
+    EXPECT_EQ(*(started + 1), "end " + Utf8(c.motion));
+    EXPECT_EQ(std::vector<std::string>(started + 2, log.end()), c.after);
+
+    const bool leaves = c.path == Path::Leave || c.after == ExitSequence;
+    EXPECT_EQ(Ended(), leaves);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "message ExitReminder"), leaves ? 1 : 0);
+}
+
+const InputCase InputCases[] = {
+    {"DigitsDuringWindowGrow",
+     Path::Start,
+     u"WindowGrow",
+     Input::Digits,
+     {"key 1 Text1", "key 2 Text1", "key 3 Text1"}},
+    {"DigitsDuringPanelSlideIn",
+     Path::OpenPanel,
+     u"PanelSlideIn",
+     Input::Digits,
+     {"key 1 Text5", "key 2 Text5", "key 3 Text5"}},
+    {"DigitsDuringNoZakatSlide",
+     Path::NoZakat,
+     u"NoZakatSlide",
+     Input::Digits,
+     {"key 1 Text5", "key 2 Text5", "key 3 Text5"}},
+    {"ClickOnCommand5DuringWindowGrow",
+     Path::Start,
+     u"WindowGrow",
+     Input::ClickCommand5,
+     {"press Command5", "message NisabInfo"}},
+    {"ClickOnCommand7DuringWindowGrow",
+     Path::Start,
+     u"WindowGrow",
+     Input::ClickCommand7,
+     {"press Command7", "begin PanelSlideIn", "end PanelSlideIn"}},
+    {"ClickOnCommand9DuringNoZakatSlide",
+     Path::NoZakat,
+     u"NoZakatSlide",
+     Input::ClickCommand9,
+     {"press Command9", "begin PanelSlideOut", "end PanelSlideOut"}},
+    {"CloseBoxDuringWindowGrow", Path::Start, u"WindowGrow", Input::CloseBox, ExitSequence},
+    {"CloseBoxDuringPanelSlideIn", Path::OpenPanel, u"PanelSlideIn", Input::CloseBox, ExitSequence},
+    {"CloseByCodeDuringWindowGrow", Path::Start, u"WindowGrow", Input::CloseByCode, ExitSequence},
+    {"CloseByCodeDuringPanelSlideIn", Path::OpenPanel, u"PanelSlideIn", Input::CloseByCode,
+     ExitSequence},
+    {"EscDuringNoZakatSlide", Path::NoZakat, u"NoZakatSlide", Input::Esc, ExitSequence},
+    // The program ends with the last motion: what came meanwhile reaches nothing.
+    {"DigitsDuringWindowShrink", Path::Leave, u"WindowShrink", Input::Digits, {}},
+    {"CloseBoxDuringWindowShrink", Path::Leave, u"WindowShrink", Input::CloseBox, {}},
+    {"CloseByCodeDuringWindowShrink", Path::Leave, u"WindowShrink", Input::CloseByCode, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Motions, MotionInputTest, ::testing::ValuesIn(InputCases), CaseName);
+
+// The digits typed while the panel slides in are in the box that has the focus after it, once
+// each, and nowhere else.
+TEST_F(MotionInput, DigitsTypedDuringTheSlideInLandInTheNisabBox) {
+    pacer.inputDuring = u"PanelSlideIn";
+    pacer.input = [&] { QueueText(QStringLiteral("123")); };
+    Walk(Path::OpenPanel);
+    EXPECT_EQ(TextOf("Text5"), QStringLiteral("123"));
+    EXPECT_EQ(TextOf("Text1"), QString());
+    EXPECT_EQ(TextOf("Text6"), QString());
+}
+
+} // namespace
+} // namespace zakat::testing
