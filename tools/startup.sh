@@ -7,7 +7,7 @@
 #   tools/startup.sh [BUILD_DIR] [-- startup.sh options]
 #
 # BUILD_DIR defaults to build-release in the repository. The options after "--" go to the perf
-# tool as they stand and replace the defaults (-n 15 --settle 3); add -w none,openbox to repeat
+# tool as they stand and replace the defaults (-n 15 --settle 3 --min-size 1); add -w none,openbox to repeat
 # the runs under a window manager. --settle 3 waits out the window's opening growth (about
 # 1.5 s) before memory and idle CPU are sampled; the start-up figure is exec to the first paint.
 # Needs: xvfb x11-utils gcc libx11-dev libxdamage-dev libxfixes-dev libxres-dev qt6-base-dev
@@ -20,7 +20,8 @@ if [ $# -gt 0 ] && [ "$1" != "--" ]; then
     build=$1
     shift
 fi
-perf_args=(-n 15 --settle 3)
+# --min-size 1: the window first shows as a strip whose client area is two pixels high.
+perf_args=(-n 15 --settle 3 --min-size 1)
 if [ $# -gt 0 ] && [ "$1" = "--" ]; then
     shift
     if [ $# -gt 0 ]; then
