@@ -5,6 +5,7 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
@@ -82,6 +83,23 @@ void StdFromChars(benchmark::State& state) {
         }
     }
     Count(state, Texts, Bytes(Texts));
+}
+
+// The least any reading of a UTF-16 box text with from_chars costs: each code unit copied to a
+// char as it is, with no check, then from_chars on the copy.
+void NarrowedStdFromChars(benchmark::State& state) {
+    const auto texts = Utf16Texts();
+    std::array<char, 64> buffer{};
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            std::copy(text.begin(), text.end(), buffer.begin());
+            double value = 0;
+            benchmark::DoNotOptimize(
+                std::from_chars(buffer.data(), buffer.data() + text.size(), value));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    Count(state, texts, Bytes(Texts));
 }
 
 void NumberToText(benchmark::State& state) {
@@ -184,6 +202,7 @@ void StdFromCharsLong(benchmark::State& state) {
 BENCHMARK(IsNumericText);
 BENCHMARK(ToNumberStrict);
 BENCHMARK(StdFromChars);
+BENCHMARK(NarrowedStdFromChars);
 BENCHMARK(NumberToText);
 BENCHMARK(StdToCharsGeneral15);
 BENCHMARK(StdToCharsShortest);

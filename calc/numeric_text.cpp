@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace zakat {
@@ -32,272 +34,279 @@ constexpr int DigitValue(char16_t c) {
     return -1;
 }
 
+// The same test without branches, so that a block of characters can be tested at once: the
+// bits above the last four name the family, the last four the digit's value.
+constexpr bool IsDigit(char16_t c) {
+    const auto family = static_cast<std::uint16_t>(c & 0xFFF0);
+    return ((c & 0xF) < 10) & ((family == 0x0030) | (family == 0x0660) | (family == 0x06F0));
+}
+
+// A digit of any family as its ASCII digit: each family starts at a code point ending in 0
+// (U+0030, U+0660, U+06F0), so the last four bits are the digit's value.
+constexpr char AsciiDigit(char16_t digit) {
+    return static_cast<char>('0' | (digit & 0xF));
+}
+
 constexpr bool IsSign(char16_t c) {
     return c == u'+' || c == u'-';
 }
-
-// Collects a decimal number digit by digit and turns it into the nearest double.
-//
-// The digits are kept as a whole number D with the value D x 10^scale: leading zeros are
-// dropped, and past MaxDigits significant digits only whether anything but zeros followed is
-// remembered, as one more digit '1'. Every point halfway between two doubles has fewer than
-// 770 significant digits, so a number cut this way rounds exactly as the full text would; a
-// text of any length reads in one pass with no allocation.
-//
-// Most numbers typed into a box have at most 15 digits and a small exponent; D and a power of
-// ten are then both exact doubles and one multiplication or division rounds correctly. All
-// other numbers go, as ASCII text, to std::from_chars, which rounds correctly and involves no
-// locale.
-class DecimalBuilder {
-public:
-    static constexpr std::size_t MaxDigits = 800;
-    // One place for the sign in front, the digits, one sticky digit, 'e' and the exponent.
-    static constexpr std::size_t BufferSize = 1 + MaxDigits + 1 + 1 + 24;
-
-    // The buffer holds BufferSize chars; it is left uninitialised by the caller on purpose.
-    explicit DecimalBuilder(char* buffer)
-        : buffer_(buffer) {}
-
-    void SetNegative(bool negative) { negative_ = negative; }
-
-    void IntegerDigit(int d) {
-        if (count_ == 0 && d == 0) {
-            return; // a leading zero
-        }
-        if (count_ < MaxDigits) {
-            Keep(d);
-        } else {
-            ++scale_;
-            sticky_ = sticky_ || d != 0;
-        }
-    }
-
-    void FractionDigit(int d) {
-        if (count_ == 0 && d == 0) {
-            --scale_; // a zero between the point and the first significant digit
-            return;
-        }
-        if (count_ < MaxDigits) {
-            Keep(d);
-            --scale_;
-        } else {
-            sticky_ = sticky_ || d != 0;
-        }
-    }
-
-    void SetExponentNegative(bool negative) { exponentNegative_ = negative; }
-
-    void ExponentDigit(int d) {
-        // Saturates far past anything a double can hold; only the direction then matters.
-        if (exponent_ < ExponentLimit) {
-            exponent_ = exponent_ * 10 + d;
-        }
-    }
-
-    double Value() const {
-        if (count_ == 0) {
-            return negative_ ? -0.0 : 0.0;
-        }
-        long long exponent = scale_ + (exponentNegative_ ? -exponent_ : exponent_);
-        if (FLT_EVAL_METHOD == 0 && count_ <= 15 && exponent >= -22 && exponent <= 22) {
-            // D < 10^15 < 2^53 and 10^|exponent| <= 10^22 are exact: one rounding step.
-            const double whole = static_cast<double>(leading_);
-            const double value =
-                exponent < 0 ? whole / PowerOfTen(-exponent) : whole * PowerOfTen(exponent);
-            return negative_ ? -value : value;
-        }
-        return ViaFromChars(exponent);
-    }
-
-private:
-    static constexpr long long ExponentLimit = 100000;
-
-    void Keep(int d) {
-        buffer_[1 + count_++] = static_cast<char>('0' + d);
-        leading_ = leading_ * 10 + static_cast<unsigned>(d); // used only up to 15 digits
-    }
-
-    static double PowerOfTen(long long exponent) {
-        static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        return Powers[exponent];
-    }
-
-    double ViaFromChars(long long exponent) const {
-        std::size_t count = count_;
-        if (sticky_) {
-            buffer_[1 + count++] = '1';
-            --exponent;
-        }
-        if (exponent > ExponentLimit) {
-            exponent = ExponentLimit;
-        } else if (exponent < -ExponentLimit) {
-            exponent = -ExponentLimit;
-        }
-
-        // "-DDDDe-NNN": the sign goes in front of the digits, the exponent after them.
-        char* first = buffer_ + 1;
-        if (negative_) {
-            *--first = '-';
-        }
-        char* last = buffer_ + 1 + count;
-        if (exponent != 0) {
-            *last++ = 'e';
-            last = std::to_chars(last, buffer_ + BufferSize, exponent).ptr;
-        }
-
-        double value = 0;
-        const auto result = std::from_chars(first, last, value);
-        if (result.ec == std::errc::result_out_of_range) {
-            // The magnitude is about 10^(count - 1 + exponent): far above 1 it overflowed,
-            // far below it underflowed.
-            const bool overflow = static_cast<long long>(count) - 1 + exponent > 0;
-            const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
-            value = negative_ ? -magnitude : magnitude;
-        }
-        return value;
-    }
-
-    char* buffer_;              // the digits stand from buffer_[1] on
-    std::size_t count_ = 0;     // significant digits kept
-    std::uint64_t leading_ = 0; // them as a whole number, while there are few
-    long long scale_ = 0;
-    long long exponent_ = 0;
-    bool negative_ = false;
-    bool exponentNegative_ = false;
-    bool sticky_ = false;
-};
-
-// Takes the place of the builder where only the form of a text matters.
-struct FormOnly {
-    void SetNegative(bool) {}
-    void IntegerDigit(int) {}
-    void FractionDigit(int) {}
-    void SetExponentNegative(bool) {}
-    void ExponentDigit(int) {}
-};
 
 constexpr bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-// Reads the strict form, handing each part to the sink. IsNumericText and ToNumberStrict both
-// come here, so they cannot disagree on a text.
-template <typename Sink> bool ScanStrict(std::u16string_view text, char16_t separator, Sink& sink) {
-    const std::size_t n = text.size();
+// A character that std::from_chars never takes as part of a number, for everything the rules
+// refuse (including the letters of "inf" and "nan", which it would otherwise read).
+constexpr char Refused = '!';
+
+// The decimal point a separator can stand for. One that would be taken for part of a number
+// (a digit, a sign, a blank, an exponent mark) or that is no character of its own cannot
+// serve, and '.' stands in its place.
+constexpr char16_t UsableSeparator(char16_t separator) {
+    const bool unusable = DigitValue(separator) >= 0 || IsSign(separator) || IsBlank(separator) ||
+                          separator == u'E' || separator == u'e' || separator == u'D' ||
+                          separator == u'd' || separator < 0x20 ||
+                          (separator >= 0xD800 && separator <= 0xDFFF);
+    return unusable ? u'.' : separator;
+}
+
+// The strict form in ASCII, for std::from_chars to read: digits to '0'-'9', the separators to
+// '.', 'E' to 'e'; signs stay, for the exponent; everything else is refused.
+constexpr char StrictAscii(char16_t c, char16_t separator) {
+    if (static_cast<char16_t>(c - u'0') < 10) {
+        return static_cast<char>(c); // the common case first
+    }
+    if (IsDigit(c)) {
+        return AsciiDigit(c);
+    }
+    if (c == separator || c == ArabicDecimalSeparator) {
+        return '.';
+    }
+    if (c == u'E' || c == u'e') {
+        return 'e';
+    }
+    return IsSign(c) ? static_cast<char>(c) : Refused;
+}
+
+// A pasted text may hold thousands of digits, so a long text is folded a block at a time
+// where a block holds only digits: loops of fixed length with no early exit, which the
+// compiler turns into vector instructions. Each writes a whole block and tells whether it was
+// all digits; when it was not, the characters are folded again one by one.
+constexpr std::size_t Block = 32;
+
+bool FoldAsciiDigitBlock(const char16_t* p, char* out) {
+    std::array<char, Block> block;
+    std::uint16_t highest = 0; // of the characters less '0', as unsigned numbers
+    for (std::size_t k = 0; k < Block; ++k) {
+        highest = std::max(highest, static_cast<std::uint16_t>(p[k] - u'0'));
+        block[k] = static_cast<char>(p[k]);
+    }
+    std::copy(block.begin(), block.end(), out);
+    return highest < 10;
+}
+
+bool FoldDigitBlock(const char16_t* p, char* out) {
+    std::array<char, Block> block;
+    std::uint16_t notDigit = 0;
+    for (std::size_t k = 0; k < Block; ++k) {
+        notDigit |= static_cast<std::uint16_t>(!IsDigit(p[k]));
+        block[k] = AsciiDigit(p[k]);
+    }
+    std::copy(block.begin(), block.end(), out);
+    return notDigit == 0;
+}
+
+// The strict form of the whole text in ASCII, one character for each of its characters.
+void FoldStrict(std::u16string_view text, char16_t separator, char* out) {
     std::size_t i = 0;
-    while (i < n && IsBlank(text[i])) {
-        ++i;
-    }
-    if (i < n && IsSign(text[i])) {
-        sink.SetNegative(text[i] == u'-');
-        ++i;
-    }
-    bool anyDigit = false;
-    for (int d = 0; i < n && (d = DigitValue(text[i])) >= 0; ++i) {
-        anyDigit = true;
-        sink.IntegerDigit(d);
-    }
-    if (i < n && (text[i] == separator || text[i] == ArabicDecimalSeparator)) {
-        ++i;
-        for (int d = 0; i < n && (d = DigitValue(text[i])) >= 0; ++i) {
-            anyDigit = true;
-            sink.FractionDigit(d);
+    if (text.size() >= 2 * Block) {
+        while (text.size() - i >= Block) {
+            const char16_t* const p = text.data() + i;
+            if (FoldAsciiDigitBlock(p, out + i) || FoldDigitBlock(p, out + i)) {
+                i += Block;
+                continue;
+            }
+            for (const std::size_t end = i + Block; i < end; ++i) {
+                out[i] = StrictAscii(text[i], separator);
+            }
         }
     }
-    if (!anyDigit) {
-        return false;
+    for (; i < text.size(); ++i) {
+        out[i] = StrictAscii(text[i], separator);
     }
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+}
+
+// Room for the ASCII form of a text. Numbers typed into a box fit the array on the stack; a
+// longer pasted text gets a buffer of its own length on the heap, so that a text of any length
+// is read in one linear pass with a bounded stack.
+class AsciiBuffer {
+public:
+    explicit AsciiBuffer(std::size_t size) {
+        if (size > small_.size()) {
+            large_ = std::make_unique_for_overwrite<char[]>(size);
+            data_ = large_.get();
+        }
+    }
+    AsciiBuffer(const AsciiBuffer&) = delete;
+    AsciiBuffer& operator=(const AsciiBuffer&) = delete;
+
+    char* data() { return data_; }
+
+private:
+    std::array<char, 64> small_; // left uninitialised: only what has been written is read
+    std::unique_ptr<char[]> large_;
+    char* data_ = small_.data();
+};
+
+// Whether a number that std::from_chars found out of range lies above the range of a double
+// (else below it, towards zero): whether its first significant digit stands far left of the
+// point. Taken from the ASCII form; reached only by numbers far beyond what a box would show.
+bool AboveRange(std::string_view number) {
+    long long position = 0; // the power of ten of the first significant digit
+    bool significant = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < number.size() && number[i] != 'e'; ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+        } else if (significant) {
+            position += afterPoint ? 0 : 1;
+        } else {
+            position -= afterPoint ? 1 : 0;
+            significant = number[i] != '0';
+        }
+    }
+    // The exponent saturates far past the range of a double and past the length of any text.
+    constexpr long long Limit = 1'000'000'000'000'000;
+    long long exponent = 0;
+    bool negative = false;
+    if (i < number.size()) { // the 'e', followed by at least one digit
         ++i;
-        if (i < n && IsSign(text[i])) {
-            sink.SetExponentNegative(text[i] == u'-');
+        if (number[i] == '-' || number[i] == '+') {
+            negative = number[i] == '-';
             ++i;
         }
-        bool anyExponentDigit = false;
-        for (; i < n; ++i) {
-            const int d = DigitValue(text[i]);
-            if (d < 0) {
-                break;
-            }
-            anyExponentDigit = true;
-            sink.ExponentDigit(d);
-        }
-        if (!anyExponentDigit) {
-            return false;
+        for (; i < number.size() && exponent < Limit; ++i) {
+            exponent = exponent * 10 + (number[i] - '0');
         }
     }
-    while (i < n && IsBlank(text[i])) {
-        ++i;
+    return position + (negative ? -exponent : exponent) > 0;
+}
+
+// Reads an unsigned number from the ASCII form with std::from_chars, which rounds correctly
+// and involves no locale: beyond the range of a double, infinity or zero. Gives the end of
+// what it read, or nullptr when the text does not start with a number.
+const char* ReadAscii(const char* first, const char* last, double& value) {
+    // A sign here would be a second one, which from_chars would take.
+    if (first == last || *first == '-' || *first == '+') {
+        return nullptr;
     }
-    return i == n;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::invalid_argument) {
+        return nullptr;
+    }
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool above = AboveRange(std::string_view(first, result.ptr - first));
+        value = above ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return result.ptr;
 }
 
 constexpr bool IsDroppedByLeadingNumber(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-} // namespace
-
-bool IsNumericText(std::u16string_view text, char16_t decimalSeparator) {
-    FormOnly form;
-    return ScanStrict(text, decimalSeparator, form);
+// What LeadingNumber reads in ASCII: '.', the separator and U+066B are the point, 'E', 'e',
+// 'D' and 'd' the exponent mark.
+constexpr char LeadingAscii(char16_t c, char16_t separator) {
+    if (IsDigit(c)) {
+        return AsciiDigit(c);
+    }
+    if (c == u'.' || c == separator || c == ArabicDecimalSeparator) {
+        return '.';
+    }
+    if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+        return 'e';
+    }
+    return IsSign(c) ? static_cast<char>(c) : Refused;
 }
 
+// ToNumberStrict, giving whether the text is a number; the value goes to value.
+bool ReadStrict(std::u16string_view text, char16_t decimalSeparator, double& value) {
+    // Blanks around the number, then one sign; std::from_chars reads the rest, which must be
+    // all number. Its decimal form is what remains of the strict form: digits with at most one
+    // point and at least one digit, then an exponent, which it takes only when complete, so
+    // that '1e' and '1e+' are not read to their end and are refused.
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlank(text[first])) {
+        ++first;
+    }
+    while (last > first && IsBlank(text[last - 1])) {
+        --last;
+    }
+    bool negative = false;
+    if (first < last && IsSign(text[first])) {
+        negative = text[first] == u'-';
+        ++first;
+    }
+    const std::u16string_view body = text.substr(first, last - first);
+    const char16_t separator = UsableSeparator(decimalSeparator);
+
+    AsciiBuffer buffer(body.size());
+    char* const out = buffer.data();
+    FoldStrict(body, separator, out);
+    if (ReadAscii(out, out + body.size(), value) != out + body.size()) {
+        return false;
+    }
+    value = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
 std::optional<double> ToNumberStrict(std::u16string_view text, char16_t decimalSeparator) {
-    char buffer[DecimalBuilder::BufferSize];
-    DecimalBuilder builder(buffer);
-    if (!ScanStrict(text, decimalSeparator, builder)) {
+    double value = 0;
+    if (!ReadStrict(text, decimalSeparator, value)) {
         return std::nullopt;
     }
-    return builder.Value();
+    return value;
+}
+
+bool IsNumericText(std::u16string_view text, char16_t decimalSeparator) {
+    double value = 0;
+    return ReadStrict(text, decimalSeparator, value);
 }
 
 double LeadingNumber(std::u16string_view text, char16_t decimalSeparator) {
-    // One pass over the text as if the blanks, tabs and line feeds were not there. The number
-    // is taken as far as it is complete: a sign alone or a point alone is no number, and an
-    // exponent counts only once its first digit is seen ('2e' and '2e+' give 2).
-    enum class State { Start, Signed, Mantissa, ExponentMark, ExponentSigned, Exponent };
-    char buffer[DecimalBuilder::BufferSize];
-    DecimalBuilder builder(buffer);
-    State state = State::Start;
-    bool anyDigit = false;
-    bool afterPoint = false;
+    // The text without its blanks, tabs and line feeds, in ASCII, up to the first character
+    // that no number can hold; std::from_chars then reads the longest number it starts with.
+    // It takes an exponent only with its first digit ('2e' and '2e+' give 2).
+    const char16_t separator = UsableSeparator(decimalSeparator);
+    AsciiBuffer buffer(text.size());
+    char* const out = buffer.data();
+    std::size_t n = 0;
     for (const char16_t c : text) {
         if (IsDroppedByLeadingNumber(c)) {
             continue;
         }
-        const int d = DigitValue(c);
-        const bool point = c == u'.' || c == decimalSeparator || c == ArabicDecimalSeparator;
-        const bool exponentMark = c == u'E' || c == u'e' || c == u'D' || c == u'd';
-        if (state == State::Start && IsSign(c)) {
-            builder.SetNegative(c == u'-');
-            state = State::Signed;
-        } else if (state <= State::Mantissa && d >= 0) {
-            anyDigit = true;
-            if (afterPoint) {
-                builder.FractionDigit(d);
-            } else {
-                builder.IntegerDigit(d);
-            }
-            state = State::Mantissa;
-        } else if (state <= State::Mantissa && point && !afterPoint) {
-            afterPoint = true;
-            state = State::Mantissa;
-        } else if (state == State::Mantissa && anyDigit && exponentMark) {
-            state = State::ExponentMark;
-        } else if (state == State::ExponentMark && IsSign(c)) {
-            builder.SetExponentNegative(c == u'-');
-            state = State::ExponentSigned;
-        } else if (state >= State::ExponentMark && d >= 0) {
-            builder.ExponentDigit(d);
-            state = State::Exponent;
-        } else {
+        const char ascii = LeadingAscii(c, separator);
+        if (ascii == Refused) {
             break;
         }
+        out[n++] = ascii;
     }
-    return anyDigit ? builder.Value() : 0.0;
+    std::size_t first = 0;
+    bool negative = false;
+    if (n > 0 && (out[0] == '-' || out[0] == '+')) {
+        negative = out[0] == '-';
+        first = 1;
+    }
+    double value = 0;
+    if (ReadAscii(out + first, out + n, value) == nullptr) {
+        return 0.0; // no number: a sign or a point alone, or nothing
+    }
+    return negative ? -value : value;
 }
 
 std::u16string NumberToText(double value, char16_t decimalSeparator) {
@@ -307,89 +316,21 @@ std::u16string NumberToText(double value, char16_t decimalSeparator) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? u"NAN" : value < 0 ? u"-INF" : u"INF";
     }
-
-    // The decimal digits and the exponent of the value rounded to 15 significant digits.
-    // The shortest digits that read back are those digits whenever they are 15 or fewer and
-    // the value is normal: 15-digit decimals lie farther apart than two doubles, so the
-    // nearest of them is the only one that reads back as the value. Otherwise (17 digits, or a
-    // subnormal with its fewer bits) the digits are rounded to 15 explicitly, the slower way.
-    std::array<char, 40> buffer{};
-    char* const bufferEnd = buffer.data() + buffer.size();
-    const double magnitude = std::abs(value);
-    auto written =
-        std::to_chars(buffer.data(), bufferEnd, magnitude, std::chars_format::scientific);
-    const auto mark = [&] {
-        return static_cast<std::size_t>(std::find(buffer.data(), written.ptr, 'e') - buffer.data());
-    };
-    std::size_t markAt = mark();
-    // "d.ddde+XX": one digit, then the point when more follow.
-    std::size_t digitCount = markAt == 1 ? 1 : markAt - 1;
-    if (digitCount > 15 || magnitude < std::numeric_limits<double>::min()) {
-        written =
-            std::to_chars(buffer.data(), bufferEnd, magnitude, std::chars_format::scientific, 14);
-        markAt = mark();
-        digitCount = 15;
-    }
-    std::array<char, 16> digits{};
-    digits[0] = buffer[0];
-    for (std::size_t i = 1; i < digitCount; ++i) {
-        digits[i] = buffer[i + 1];
-    }
-    while (digitCount > 1 && digits[digitCount - 1] == '0') {
-        --digitCount;
-    }
-    int exponent = 0;
-    std::from_chars(buffer.data() + markAt + (buffer[markAt + 1] == '+' ? 2 : 1), written.ptr,
-                    exponent);
-
-    // As "%.15G": fixed notation for exponents from -4 to 14, otherwise d.dddE+XX with at least
-    // two exponent digits.
-    std::array<char16_t, 40> out{};
-    std::size_t n = 0;
-    if (value < 0) {
-        out[n++] = u'-';
-    }
-    const auto digit = [&](std::size_t i) { return static_cast<char16_t>(digits[i]); };
-    if (exponent >= -4 && exponent < 15) {
-        if (exponent < 0) {
-            out[n++] = u'0';
-            out[n++] = decimalSeparator;
-            for (int i = exponent; i < -1; ++i) {
-                out[n++] = u'0';
-            }
-            for (std::size_t i = 0; i < digitCount; ++i) {
-                out[n++] = digit(i);
-            }
-        } else {
-            const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-            for (std::size_t i = 0; i < wholeDigits; ++i) {
-                out[n++] = i < digitCount ? digit(i) : u'0';
-            }
-            if (digitCount > wholeDigits) {
-                out[n++] = decimalSeparator;
-                for (std::size_t i = wholeDigits; i < digitCount; ++i) {
-                    out[n++] = digit(i);
-                }
-            }
+    // The standard's "general" form with a precision is C's "%.15g" in the "C" locale: 15
+    // significant digits rounded to nearest, trailing zeros dropped, exponent form below 1e-04
+    // and from 1e+15 on. "-1.23456789012346e-308" is the longest it writes.
+    std::array<char, 24> buffer; // only what to_chars writes is read
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::general, 15);
+    std::u16string text(buffer.data(), written.ptr);
+    for (char16_t& c : text) {
+        if (c == u'.') {
+            c = decimalSeparator;
+        } else if (c == u'e') {
+            c = u'E';
         }
-    } else {
-        out[n++] = digit(0);
-        if (digitCount > 1) {
-            out[n++] = decimalSeparator;
-            for (std::size_t i = 1; i < digitCount; ++i) {
-                out[n++] = digit(i);
-            }
-        }
-        out[n++] = u'E';
-        out[n++] = exponent < 0 ? u'-' : u'+';
-        const int size = exponent < 0 ? -exponent : exponent;
-        if (size >= 100) {
-            out[n++] = static_cast<char16_t>(u'0' + size / 100);
-        }
-        out[n++] = static_cast<char16_t>(u'0' + size / 10 % 10);
-        out[n++] = static_cast<char16_t>(u'0' + size % 10);
     }
-    return std::u16string(out.data(), n);
+    return text;
 }
 
 std::optional<std::int64_t> RoundToWhole(double value) {
@@ -440,13 +381,8 @@ char16_t LocaleDecimalSeparator() {
         }
         std::setlocale(LC_NUMERIC, previous.c_str());
     }
-    // A digit, a sign or a blank cannot serve as the point (a locale that cannot be decoded,
-    // for instance a legacy single-byte one, lands here too).
-    if (DigitValue(separator) >= 0 || IsSign(separator) || separator == u' ' || separator == u'E' ||
-        separator == u'e' || separator < 0x20 || (separator >= 0xD800 && separator <= 0xDFFF)) {
-        separator = u'.';
-    }
-    return separator;
+    // A locale that cannot be decoded, for instance a legacy single-byte one, lands on '.'.
+    return UsableSeparator(separator);
 }
 
 } // namespace zakat

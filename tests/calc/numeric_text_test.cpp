@@ -148,6 +148,17 @@ std::vector<StrictRow> StrictRows() {
         {u"1e5.5", u'.', no},
         {u"1d3", u'.', no},
         {u"1e3e3", u'.', no},
+        // Names of values and other forms that the C library reads are not numbers here.
+        {u"infinity", u'.', no},
+        {u"-inf", u'.', no},
+        {u"NaN", u'.', no},
+        {u"0x1p3", u'.', no},
+        {u"1e5f", u'.', no},
+        // A separator that would be read as part of a number cannot serve; '.' takes its place.
+        {u"1.5", u'-', 1.5},
+        {u"1-5", u'-', no},
+        {u"2e3", u'e', 2000},
+        {u"2,5", u'\t', no},
         // Beyond the range of a double: infinity, zero, or the nearest subnormal.
         {u"1e400", u'.', Inf},
         {u"-1e400", u'.', -Inf},
@@ -178,6 +189,26 @@ std::vector<StrictRow> StrictRows() {
     rows.push_back({Ascii("0." + zeros + "1e3000"), u'.', 0.1});
     rows.push_back({Ascii(zeros + "42"), u'.', 42});
     rows.push_back({Ascii(zeros + "1 " + zeros), u'.', no});
+    // An exponent that makes up for more digits than any exponent of a double could.
+    const std::string manyZeros(2000000, '0');
+    rows.push_back({Ascii("1" + manyZeros + "e-2000000"), u'.', 1.0});
+    rows.push_back({Ascii("0." + manyZeros + "25e2000001"), u'.', 2.5});
+    // Long runs of Arabic digits, and a non-digit deep inside a long run.
+    std::u16string arabic;
+    std::u16string extended;
+    for (int i = 0; i < 7; ++i) {
+        arabic += u"\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660";
+        extended += u"\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9\u06F0";
+    }
+    rows.push_back(
+        {arabic, u'.', 1234567890123456789012345678901234567890123456789012345678901234567890.0});
+    rows.push_back({u"0\u066B" + extended, u'.',
+                    0.1234567890123456789012345678901234567890123456789012345678901234567890});
+    rows.push_back({Ascii(std::string(40, '1') + "x" + std::string(40, '1')), u'.', no});
+    rows.push_back({arabic + u"\uFF11" + arabic, u'.', no});
+    // Around the length of the buffer that short numbers are folded into.
+    rows.push_back({Ascii("0." + std::string(61, '0') + "1"), u'.', 1e-62});
+    rows.push_back({Ascii("0." + std::string(62, '0') + "1"), u'.', 1e-63});
     return rows;
 }
 
@@ -384,6 +415,47 @@ TEST(Writing, ReadsBackAsTheValueRoundedToFifteenDigits) {
             } else {
                 ASSERT_GT(std::abs(value), 1.79769313486231e308) << Utf8(text);
             }
+        }
+    }
+}
+
+// Letter for letter what the C library writes with "%.15G" in the "C" locale, with the
+// separator in place of '.'; only negative zero differs, written "0".
+TEST(Writing, AsTheCLibraryWritesFifteenDigits) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    std::vector<double> values = {DenormMin, DoubleMax, -DoubleMax, 1e-4, 9.99999999999999e-5,
+                                  1e15,      1e15 - 1,  5e-324,     1e22, 1e23};
+    // The neighbours of every power of ten, where the form and the digit count change.
+    for (int exponent = -320; exponent <= 308; ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        values.push_back(power);
+        values.push_back(std::nextafter(power, 0.0));
+        values.push_back(std::nextafter(power, Inf));
+        values.push_back(-power * 0.99999999999999945);
+    }
+    std::mt19937_64 random(4242); // fixed seed: the same values on every run
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+        values.push_back(static_cast<double>(random() % 10000000000) / 100 * 0.025);
+    }
+    for (const char16_t separator : {u'.', u',', u'\u066B'}) {
+        for (const double value : values) {
+            char buffer[40];
+            std::snprintf(buffer, sizeof buffer, "%.15G", value);
+            std::u16string expected;
+            for (const char* c = buffer; *c != '\0'; ++c) {
+                expected += *c == '.' ? separator : static_cast<char16_t>(*c);
+            }
+            if (value == 0) {
+                expected = u"0";
+            }
+            const std::u16string text = NumberToText(value, separator);
+            ASSERT_TRUE(text == expected) << Utf8(text) << " where the C library writes " << buffer;
         }
     }
 }
