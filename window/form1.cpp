@@ -5,6 +5,7 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/text.h"
 
@@ -43,6 +44,11 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
                    QString(12, u' ') + Q(u"الإصدار 2.1"));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
+    // The window's own font, which its buttons take: the 8-point sans that forms of this kind
+    // were drawn in, so that the buttons' captions fit them.
+    QFont font(InstalledFamily(QStringLiteral("MS Sans Serif")));
+    font.setPointSizeF(8.25);
+    setFont(font);
     BuildControls();
     Connect();
     Text1->SetFocus();

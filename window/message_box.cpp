@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -55,6 +56,8 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     }();
     (void)factory;
     setObjectName(DialogName);
+    // The desktop's own font, not the one the window gives its buttons.
+    setFont(QApplication::font());
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Q(message.title));
 
