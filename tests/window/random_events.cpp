@@ -379,7 +379,7 @@ private:
             Name(name);
             return true;
         };
-        if (next(420, "a number"))
+        if (next(350, "a number"))
             return TypeNumber();
         if (next(200, "a character"))
             return TypeText(QString(QChar(TypedChar())));
@@ -431,6 +431,23 @@ private:
                 ClickOn(u"Command9");
             return;
         }
+        if (next(30, "the nisab on display as the amount")) {
+            const QString gold = Price(), silver = Price();
+            const auto nisab = [&] {
+                ClickOn(u"Command7");
+                TypeText(gold);
+                Enter();
+                TypeText(silver);
+                Enter();
+            };
+            nisab();
+            ClickOn(u"Command9");
+            ClickOn(u"Text1");
+            Event e{Event::TypeShown};
+            e.control = u"Label9";
+            out_.events.push_back(e);
+            return nisab();
+        }
         if (next(50, "a price")) {
             ClickOn(Chance(50) ? u"Text5" : u"Text6");
             TypeText(Price());
@@ -453,7 +470,7 @@ private:
                 TypeText(Price());
             return ClickOn(u"Command8");
         }
-        if (next(30, "Tab to a button and press it")) {
+        if (next(60, "Tab to a button and press it")) {
             for (auto i = 1 + Below(10); i > 0; --i)
                 Press(Qt::Key_Tab);
             return Chance(50) ? TypeText(QStringLiteral(" ")) : Enter();
@@ -462,7 +479,7 @@ private:
             return ClickOn(u"Command9");
         if (next(12, "Esc"))
             return Press(Qt::Key_Escape);
-        if (next(10, "the exit button"))
+        if (next(20, "the exit button"))
             return ClickOn(u"Command2");
         Name("the close box"); // the 8 parts left
         out_.events.push_back({Event::CloseBox});
@@ -508,6 +525,9 @@ std::string Describe(const Event& e) {
         return "click " + QString::fromUtf16(e.control.data(), std::ssize(e.control)).toStdString();
     case Event::CloseBox:
         return "the close box";
+    case Event::TypeShown:
+        return "type what " +
+               QString::fromUtf16(e.control.data(), std::ssize(e.control)).toStdString() + " shows";
     }
     return {};
 }

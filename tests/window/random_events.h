@@ -17,13 +17,14 @@
 namespace zakat::testing {
 
 struct Event {
-    enum Op { Type, Key, Paste, Click, CloseBox } op = Type;
+    // TypeShown: a user types the number a label shows (the nisab), as they read it.
+    enum Op { Type, Key, Paste, Click, CloseBox, TypeShown } op = Type;
     char16_t ch = 0;                             // Type: one character, one key
     Qt::Key key = Qt::Key_unknown;               // Key
     Qt::KeyboardModifiers mods = Qt::NoModifier; // Key
     QString text;                                // Paste: what the clipboard holds
     bool selectAll = true;                       // Paste: Ctrl+A before Ctrl+V
-    std::u16string_view control;                 // Click: the control under the pointer
+    std::u16string_view control; // Click: the control under the pointer; TypeShown: the label
 };
 
 // ASCII as it stands, anything else as \uXXXX, so that digits of every family and right-to-left

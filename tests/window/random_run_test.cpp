@@ -48,8 +48,6 @@ struct Played {
     double seconds;
 };
 
-// Each case plays a fresh window with up to maxSize + 1 actions (about two and a half events
-// each); the sizes RapidCheck gives the cases spread evenly up to maxSize.
 // Hears nothing: a run with fixed parameters reports through its own test, and leaves RapidCheck's
 // configuration (RC_PARAMS, and the line it prints as it reads it) to the case that asks for it.
 class Quiet final : public rc::detail::TestListener {
@@ -59,6 +57,8 @@ public:
     void onTestFinished(const rc::detail::TestMetadata&, const rc::detail::TestResult&) override {}
 };
 
+// Each case plays a fresh window with 1 to size + 1 actions, the sizes RapidCheck gives the cases
+// spread evenly from 0 to maxSize. The cases of a fixed seed are the same in every test run.
 Played Play(const std::string& name, const rc::detail::TestParams& params,
             RandomWindow::Rule extraRule = {}, bool fromConfiguration = false) {
     Stats stats;
@@ -102,10 +102,11 @@ std::string FailureReport(std::uint64_t seed, const Played& run) {
     return out.str();
 }
 
+// About 7,000 events a seed, some 2 s.
 rc::detail::TestParams Fixed(std::uint64_t seed) {
     rc::detail::TestParams params;
     params.seed = seed;
-    params.maxSuccess = 50;
+    params.maxSuccess = 60;
     params.maxSize = 160;
     return params;
 }
@@ -113,7 +114,7 @@ rc::detail::TestParams Fixed(std::uint64_t seed) {
 // A run that never reaches an outcome checks nothing about it: every outcome of both
 // calculations and every way out has come up in each seed's run.
 void ExpectEveryOutcome(const Stats& s) {
-    EXPECT_GE(s.events, 3500u);
+    EXPECT_GE(s.events, 5000u);
     for (ZakatCase c : {ZakatCase::AmountMissing, ZakatCase::YearsMissing, ZakatCase::TooLarge,
                         ZakatCase::Computed})
         EXPECT_GT(s.zakat.count(ZakatCaseName(c)), 0u) << ZakatCaseName(c);

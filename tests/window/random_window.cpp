@@ -316,6 +316,12 @@ std::string RandomWindow::Deliver(const Event& e) {
     case Event::CloseBox:
         window.close();
         return {};
+    case Event::TypeShown: {
+        const Label* label = window.findChild<Label*>(Q(e.control));
+        const QString shown = label != nullptr && label->Visible() ? label->Caption() : QString();
+        Type(target(), shown);
+        return " " + Readable(shown) + " -> " + Name(target());
+    }
     }
     return {};
 }
