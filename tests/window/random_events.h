@@ -22,9 +22,9 @@ struct Event {
     char16_t ch = 0;                             // Type: one character, one key
     Qt::Key key = Qt::Key_unknown;               // Key
     Qt::KeyboardModifiers mods = Qt::NoModifier; // Key
-    QString text;                                // Paste: what the clipboard holds
+    QString text = {};                           // Paste: what the clipboard holds
     bool selectAll = true;                       // Paste: Ctrl+A before Ctrl+V
-    std::u16string_view control; // Click: the control under the pointer; TypeShown: the label
+    std::u16string_view control = {}; // Click: the control under the pointer; TypeShown: the label
 };
 
 // ASCII as it stands, anything else as \uXXXX, so that digits of every family and right-to-left
