@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numeric_text.h"
+#include "tests/utf8.h"
 
 #include <clocale>
 #include <cmath>
@@ -24,28 +25,11 @@ using zakat::NumberToText;
 using zakat::RoundToWhole;
 using zakat::ToNumberStrict;
 using zakat::WholeToText;
+using zakat::test_text::Utf8;
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double DenormMin = std::numeric_limits<double>::denorm_min();
 constexpr double DoubleMax = std::numeric_limits<double>::max();
-
-// Readable names for the failure messages: the text in UTF-8 with its separator.
-std::string Utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out.size() > 60 ? out.substr(0, 60) + "... (" + std::to_string(text.size()) + ")" : out;
-}
 
 std::u16string Ascii(const std::string& text) {
     return std::u16string(text.begin(), text.end());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/catalogue.h"
+#include "tests/utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,45 +15,10 @@
 namespace zakat {
 
 // Readable failure output: UTF-8, with line ends made visible.
-void PrintTo(const Message& message, std::ostream* out);
-
-namespace {
-
-std::string ToUtf8Visible(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        }
-        if (c == u'\r') {
-            out += "\\r";
-        } else if (c == u'\n') {
-            out += "\\n";
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 void PrintTo(const Message& message, std::ostream* out) {
-    *out << "{title \"" << ToUtf8Visible(message.title) << "\", style 0x" << std::hex
-         << message.style << std::dec << ", text \"" << ToUtf8Visible(message.text) << "\"}";
+    *out << "{title \"" << test_text::Utf8(message.title, test_text::LineEnds::Shown)
+         << "\", style 0x" << std::hex << message.style << std::dec << ", text \""
+         << test_text::Utf8(message.text, test_text::LineEnds::Shown) << "\"}";
 }
 
 namespace {

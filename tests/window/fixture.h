@@ -4,6 +4,7 @@
 // A fresh Form1 for each test, with a message box that records what it is shown and returns at
 // once, and a pacer that applies every value of a motion at once and records the run.
 
+#include "tests/utf8.h"
 #include "window/form1.h"
 #include "window/text.h"
 
@@ -22,7 +23,7 @@
 
 // Failures print texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
+    *out << '"' << zakat::test_text::Utf8(zakat::View(text)) << '"';
 }
 
 namespace zakat::testing {

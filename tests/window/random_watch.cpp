@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The random run's watch on the handlers that calculate, clear and end: each outcome checked
+// against the calculation core as the handler returns.
+#include "calc/nisab.h"
+#include "calc/numeric_text.h"
+#include "calc/zakat.h"
+#include "messages/catalogue.h"
+#include "random_window.h"
+
+namespace zakat::testing {
+
+const char* ZakatCaseName(ZakatCase c) {
+    switch (c) {
+    case ZakatCase::AmountMissing:
+        return "AmountMissing";
+    case ZakatCase::YearsMissing:
+        return "YearsMissing";
+    case ZakatCase::TooLarge:
+        return "TooLarge";
+    case ZakatCase::Computed:
+        return "Computed";
+    }
+    return "?";
+}
+
+const char* NisabCaseName(NisabCase c) {
+    switch (c) {
+    case NisabCase::SilverOnly:
+        return "SilverOnly";
+    case NisabCase::GoldPriceFirst:
+        return "GoldPriceFirst";
+    case NisabCase::GoldOnly:
+        return "GoldOnly";
+    case NisabCase::Both:
+        return "Both";
+    case NisabCase::GoldTooLarge:
+        return "GoldTooLarge";
+    case NisabCase::SilverTooLarge:
+        return "SilverTooLarge";
+    }
+    return "?";
+}
+
+// Watches the buttons that calculate, clear and end. Connected after the window's own handlers,
+// each check runs just after the handler, however the button was pressed: by a click, by Enter
+// or Space, or by code from another handler. The handlers read the boxes and never write the
+// ones they read, so the outcome is worked out from the boxes as they stand then.
+void RandomWindow::Observe() {
+    Form1& f = *form_;
+    const auto watch = [&f](Button* button, auto check) {
+        QObject::connect(button, &Button::Click, &f, check, Qt::DirectConnection);
+    };
+    watch(f.Command1, [this] {
+        const Form1& form = *form_;
+        const ZakatOutcome expected =
+            CalculateZakat(View(form.Text1->Text()), View(form.Text2->Text()), u'.');
+        ++stats_.zakat[ZakatCaseName(expected.kind)];
+        std::vector<Message> want;
+        switch (expected.kind) {
+        case ZakatCase::AmountMissing:
+            want = {MsgAmountMissing()};
+            break;
+        case ZakatCase::YearsMissing:
+            want = {MsgYearsMissing()};
+            break;
+        case ZakatCase::TooLarge:
+            want = {MsgNumberTooLarge()};
+            break;
+        case ZakatCase::Computed:
+            if (expected.belowHint)
+                want = {MsgNisabInfo()};
+            break;
+        }
+        ExpectMessagesSince(handlerFrom_, want, "zakat");
+        handlerFrom_ = messages_.shown.size();
+        if (expected.kind != ZakatCase::Computed) {
+            if (form.Text3->Text() != expectedText3_ || form.Text4->Text() != expectedText4_)
+                Fail("zakat", std::string("a refused calculation (") +
+                                  ZakatCaseName(expected.kind) + ") changed the results");
+            return;
+        }
+        expectedText3_ = Q(expected.zakatText);
+        expectedText4_ = Q(expected.remainderText);
+        if (form.Text3->Text() != expectedText3_ || form.Text4->Text() != expectedText4_)
+            Fail("zakat", "the results are " + Readable(form.Text3->Text()) + " and " +
+                              Readable(form.Text4->Text()) + ", CalculateZakat gives " +
+                              Readable(expectedText3_) + " and " + Readable(expectedText4_));
+        else if (!IsNumericText(expected.zakatText) || !IsNumericText(expected.remainderText))
+            Fail("zakat", "a result does not read back as a number: " + Readable(expectedText3_) +
+                              ", " + Readable(expectedText4_));
+        else if (form.Command1->Enabled())
+            Fail("zakat", "the calculate button is still enabled after a calculation");
+    });
+    watch(f.Command3, [this] {
+        expectedText3_.clear();
+        expectedText4_.clear();
+        handlerFrom_ = messages_.shown.size();
+        if (!form_->Text1->Text().isEmpty())
+            Fail("new", "a new calculation left the amount " + Readable(form_->Text1->Text()));
+    });
+    watch(f.Command8, [this] {
+        const Form1& form = *form_;
+        const NisabOutcome expected = CalculateNisab(
+            View(form.Text5->Text()), View(form.Text6->Text()), View(form.Text1->Text()), u'.');
+        ++stats_.nisab[NisabCaseName(expected.kind)];
+        std::vector<Message> want;
+        switch (expected.kind) {
+        case NisabCase::SilverOnly:
+            want = {MsgSilverOnly(expected.silverNisab)};
+            break;
+        case NisabCase::GoldPriceFirst:
+            want = {MsgGoldPriceFirst()};
+            break;
+        case NisabCase::GoldOnly:
+            want = {MsgGoldOnly(expected.goldNisab)};
+            break;
+        case NisabCase::GoldTooLarge:
+        case NisabCase::SilverTooLarge:
+            want = {MsgNumberTooLarge()};
+            break;
+        case NisabCase::Both:
+            break;
+        }
+        allowedHere_.insert(allowedHere_.end(), want.begin(), want.end());
+        ExpectMessagesSince(handlerFrom_, want, "nisab");
+        handlerFrom_ = messages_.shown.size();
+        if (expected.kind != NisabCase::Both)
+            return;
+        shownBelowNisab_ = expected.belowNisab;
+        if (!form.Label9->Visible() || form.Label9->Caption() != Q(expected.nisabText) ||
+            !form.Label10->Visible())
+            Fail("nisab", "the panel shows " + Readable(form.Label9->Caption()) +
+                              (form.Label9->Visible() ? "" : " (hidden)") +
+                              ", CalculateNisab gives " + Readable(Q(expected.nisabText)));
+        else if (form.Label11->Visible() != expected.belowNisab ||
+                 (expected.belowNisab && form.Label11->Left() != 250.0f))
+            Fail("nisab", std::string("the no-zakat note is ") +
+                              (form.Label11->Visible() ? "shown" : "hidden") + " for the amount " +
+                              Readable(form.Text1->Text()) + " and the nisab " +
+                              Readable(Q(expected.nisabText)));
+        else if (form.Text5->ToolTipText() != Q(expected.goldTip) ||
+                 form.Text6->ToolTipText() != Q(expected.silverTip))
+            Fail("nisab", "the tips do not show the two nisabs");
+    });
+    watch(f.Command2, [this] {
+        exitStarted_ = true;
+        ExpectMessagesSince(handlerFrom_, {MsgExitReminder()}, "exit");
+        handlerFrom_ = messages_.shown.size();
+    });
+}
+
+} // namespace zakat::testing

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The real window as the long random run drives it: each event is delivered the way a user
+// gives it, and the window's rules are checked after it. When the program ends (the exit
+// button, Esc, the close box) the run goes on in a fresh window.
+//
+// Keys go to the focused control. Clicks go through the window's platform window at the centre
+// of the control, so they land where a user's would: on the panel when it covers the control,
+// nowhere when the control lies outside the window, and not at all on a disabled button.
+
+#include "calc/nisab.h"
+#include "calc/zakat.h"
+#include "fixture.h"
+#include "random_events.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zakat::testing {
+
+// What a run came across, so that a run that never reaches an outcome is noticed.
+struct Stats {
+    std::size_t events = 0, windows = 0, messages = 0, notNumeric = 0, refusedPastes = 0;
+    std::map<std::string, int> zakat, nisab, exits;
+};
+
+const char* ZakatCaseName(ZakatCase c);
+const char* NisabCaseName(NisabCase c);
+
+class RandomWindow {
+public:
+    // A rule of a test's own, checked after every event besides the window's; it returns "" while
+    // the rule holds.
+    using Rule = std::function<std::string(const Form1&)>;
+
+    explicit RandomWindow(Stats& stats, Rule extraRule = {});
+    RandomWindow(const RandomWindow&) = delete;
+    RandomWindow& operator=(const RandomWindow&) = delete;
+    ~RandomWindow();
+
+    // Plays one event and checks every rule after it. Returns "" while they hold; else which rule
+    // broke, how, and the events this window was given.
+    std::string Play(const Event& event);
+
+private:
+    void FreshWindow();
+    void Observe();
+    std::string Deliver(const Event& event);
+    void ExpectPaste(TextBox* box, const QString& pasted);
+    void CheckAfterEvent(const Event& event);
+    void Fail(const std::string& rule, const std::string& detail);
+    void ExpectMessagesSince(std::size_t from, const std::vector<Message>& want,
+                             const std::string& rule);
+
+    Stats& stats_;
+    Rule extraRule_;
+    RecordingMessageBox messages_;
+    InstantPacer pacer_;
+    std::unique_ptr<Form1> form_;
+
+    std::string failure_;
+    std::vector<std::string> log_; // this window's events as played, and where each went
+    // Messages from here on belong to the next handler that is watched; moved on at each event
+    // and after each watched handler.
+    std::size_t handlerFrom_ = 0;
+    std::size_t messagesSeen_ = 0;
+    std::vector<Message> allowedHere_; // the nisab messages with their numbers, for this event
+    QString expectedText3_, expectedText4_;
+    bool shownBelowNisab_ = false;
+    bool exitStarted_ = false;
+    const QWidget* lastHit_ = nullptr; // what the last click landed on
+
+    struct PasteExpected {
+        TextBox* box = nullptr;
+        QString text;
+        std::vector<Message> messages;
+        std::size_t from = 0;
+    };
+    PasteExpected pasteExpected_;
+};
+
+} // namespace zakat::testing
