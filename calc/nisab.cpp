@@ -7,9 +7,11 @@ namespace zakat {
 
 namespace {
 
-// Only these two exact texts count as no price; ' 0', '00' or '0.0' are prices of 0.
+// Only the empty text and a lone zero count as no price. The zero may be of any of the three
+// digit families, which are one for the user: an Arabic-Indic zero draws as a small dot, and a
+// box holding it looks empty. ' 0', '00' or '0.0' are prices of 0.
 bool IsMissingPrice(std::u16string_view text) {
-    return text.empty() || text == u"0";
+    return text.empty() || text == u"0" || text == u"\u0660" || text == u"\u06F0";
 }
 
 std::optional<std::int64_t> NisabOf(std::u16string_view priceText, double grams,

@@ -24,7 +24,8 @@ struct NisabOutcome {
     std::u16string silverTip;     // Both
 };
 
-// A price is missing when its text is "" or "0"; any other text is a given price.
+// A price is missing when its text is "" or a lone zero of one of the three digit families
+// ("0", U+0660, U+06F0); any other text is a given price.
 NisabOutcome CalculateNisab(std::u16string_view goldText, std::u16string_view silverText,
                             std::u16string_view amountText, char16_t decimalSeparator = u'.');
 

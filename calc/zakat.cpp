@@ -40,6 +40,8 @@ ZakatOutcome CalculateZakat(std::u16string_view amountText, std::u16string_view 
     if (!std::isfinite(amount) || !std::isfinite(years) || !std::isfinite(rate) ||
         !std::isfinite(zakat) || !std::isfinite(remainder)) {
         outcome.kind = ZakatCase::TooLarge;
+        outcome.atFault =
+            std::isfinite(amount) && !std::isfinite(years) ? ZakatEntry::Years : ZakatEntry::Amount;
         return outcome;
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,15 @@ inline constexpr double NisabHintAmount = 2380; // below it the nisab informatio
 
 enum class ZakatCase { AmountMissing, YearsMissing, TooLarge, Computed };
 
+// The two entry boxes of the zakat calculation.
+enum class ZakatEntry : std::uint8_t { Amount, Years };
+
 struct ZakatOutcome {
     ZakatCase kind = ZakatCase::AmountMissing;
+    // TooLarge only: the box whose text is too large. Years only when the years alone read as
+    // too large; the amount when it does, or when neither alone does but the arithmetic on
+    // them overflows.
+    ZakatEntry atFault = ZakatEntry::Amount;
     bool belowHint = false;       // Computed only
     std::u16string zakatText;     // Computed only
     std::u16string remainderText; // Computed only

@@ -66,6 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
         {"gold 00", u"00", u"", u"", u'.', GoldOnly, 0, 0, u"", false},
         {"gold blank 0", u" 0", u"", u"", u'.', GoldOnly, 0, 0, u"", false},
         {"silver 0.0", u"", u"0.0", u"", u'.', SilverOnly, 0, 0, u"", false},
+        // A lone zero of any digit family is no price; two zeros, a blank or a point make a
+        // price of 0 again.
+        {"gold arabic zero", u"\u0660", u"2", u"", u'.', SilverOnly, 0, 1190, u"", false},
+        {"gold extended zero", u"\u06F0", u"2", u"", u'.', SilverOnly, 0, 1190, u"", false},
+        {"silver arabic zero", u"50", u"\u0660", u"", u'.', GoldOnly, 4250, 0, u"", false},
+        {"silver extended zero", u"50", u"\u06F0", u"", u'.', GoldOnly, 4250, 0, u"", false},
+        {"both arabic zeros", u"\u0660", u"\u06F0", u"1000", u'.', GoldPriceFirst, 0, 0, u"",
+         false},
+        {"gold two arabic zeros", u"\u0660\u0660", u"", u"", u'.', GoldOnly, 0, 0, u"", false},
+        {"gold two extended zeros", u"\u06F0\u06F0", u"", u"", u'.', GoldOnly, 0, 0, u"", false},
+        {"gold mixed zeros", u"0\u0660", u"", u"", u'.', GoldOnly, 0, 0, u"", false},
+        {"gold blank arabic zero", u" \u0660", u"", u"", u'.', GoldOnly, 0, 0, u"", false},
+        {"gold arabic zero point zero", u"\u0660\u066B\u0660", u"", u"", u'.', GoldOnly, 0, 0, u"",
+         false},
+        {"silver two arabic zeros", u"", u"\u0660\u0660", u"", u'.', SilverOnly, 0, 0, u"", false},
         // Halfway products go to the even whole number.
         {"gold half", u"0.5", u"", u"", u'.', GoldOnly, 42, 0, u"", false},
         {"silver half", u"", u"0.5", u"", u'.', SilverOnly, 0, 298, u"", false},

@@ -85,4 +85,47 @@ INSTANTIATE_TEST_SUITE_P(
         {"largest that works", u"7e307", u"1", u'.', Computed, false, u"1.75E+306", u"6.825E+307"},
     }));
 
+// When the calculation is too large, the box at fault: the years only when the years text
+// alone is too large, otherwise the amount.
+struct TooLargeRow {
+    const char* name;
+    std::u16string amount;
+    std::u16string years;
+    zakat::ZakatEntry atFault;
+};
+
+void PrintTo(const TooLargeRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ZakatTooLarge : public testing::TestWithParam<TooLargeRow> {};
+
+TEST_P(ZakatTooLarge, NamesTheBoxAtFault) {
+    const TooLargeRow& row = GetParam();
+    const zakat::ZakatOutcome outcome = CalculateZakat(row.amount, row.years);
+    ASSERT_EQ(outcome.kind, TooLarge);
+    EXPECT_EQ(outcome.atFault, row.atFault);
+}
+
+constexpr auto Amount = zakat::ZakatEntry::Amount;
+constexpr auto Years = zakat::ZakatEntry::Years;
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZakatTooLarge,
+                         testing::ValuesIn(std::vector<TooLargeRow>{
+                             {"amount too large", u"1e309", u"1", Amount},
+                             {"amount too negative", u"-1e309", u"1", Amount},
+                             {"years too large", u"10000", u"1e309", Years},
+                             {"years too negative", u"10000", u"-1e309", Years},
+                             {"years too large in arabic digits", u"\u0661\u0660",
+                              u"\u0661e\u0663\u0660\u0669", Years},
+                             {"both too large", u"1e309", u"1e309", Amount},
+                             {"amount too large, no years", u"1e309", u"0", Amount},
+                             // Neither text alone is too large, but what is made of them is.
+                             {"product", u"1e300", u"1e300", Amount},
+                             {"rate", u"1e308", u"1", Amount},
+                             {"zakat from a small amount", u"100", u"1e308", Amount},
+                             {"remainder", u"-7e307", u"-100", Amount},
+                             {"written zakat", u"4e306", u"1797.6931348623155", Amount},
+                         }));
+
 } // namespace
