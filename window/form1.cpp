@@ -190,7 +190,8 @@ void Form1::Command1_Click() {
     case ZakatCase::YearsMissing:
         return Refuse(MsgYearsMissing(), Text2);
     case ZakatCase::TooLarge:
-        return Refuse(MsgNumberTooLarge(), Text1);
+        // The box whose text is too large; the amount's when only their product is.
+        return Refuse(MsgNumberTooLarge(), outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
     case ZakatCase::Computed:
         break;
     }
