@@ -8,6 +8,7 @@
 // seen is reported at exit; a hang is caught by libFuzzer's -timeout.
 #include "calc/nisab.h"
 #include "calc/numeric_text.h"
+#include "calc/pasted_text.h"
 #include "calc/zakat.h"
 
 #include <algorithm>
@@ -35,12 +36,15 @@ namespace {
 // the Arabic decimal and thousands separators and the Arabic comma, then look-alikes that are
 // no digits or signs for the program (full-width digits, no-break space, minus sign, Devanagari
 // zero, an Arabic combining mark, the Arabic percent sign, the neighbours of the extended
-// digits, a non-character). Lone surrogates come in through the UTF-16 reading.
+// digits, a non-character), then what text copied from elsewhere brings along (direction
+// marks, a joiner, isolates, a byte-order mark, a narrow no-break space, line breaks). Lone
+// surrogates come in through the UTF-16 reading.
 constexpr std::u16string_view ByteAlphabet =
     u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
     u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9"
     u"\u066B\u066C\u060C"
-    u"\uFF10\uFF11\u00A0\u2212\u0966\u065F\u066A\u06EF\u06FA\uFFFF";
+    u"\uFF10\uFF11\u00A0\u2212\u0966\u065F\u066A\u06EF\u06FA\uFFFF"
+    u"\u200E\u200F\u061C\u200D\u2066\u2069\uFEFF\u202F\u2028\u0085\r\n";
 
 std::u16string FromBytes(const std::uint8_t* data, std::size_t size) {
     std::u16string text(size, u'\0');
@@ -143,11 +147,17 @@ void CheckAll(std::u16string_view text) {
     for (const char16_t separator : {u'.', u',', u'\u066B'}) {
         CheckText(text, separator);
     }
+    // A cleaned paste is clean: cleaning it again changes nothing, and it only ever loses
+    // characters.
+    const std::u16string cleaned = zakat::CleanPastedText(text);
+    CHECK(zakat::CleanPastedText(cleaned) == cleaned);
+    CHECK(cleaned.size() <= text.size());
 }
 
 // The program's own work on one text, what the Change of a box and the two buttons do with
 // it, without the checks and their C library calls: the time of this is what the user waits.
 void Exercise(std::u16string_view text) {
+    (void)zakat::CleanPastedText(text);
     for (const char16_t separator : {u'.', u','}) {
         (void)zakat::IsNumericText(text, separator);
         (void)zakat::ToNumberStrict(text, separator);
