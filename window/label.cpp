@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/label.h"
 
+#include "window/fonts.h"
+
 namespace zakat {
 
 Label::Label(QWidget* parent, const TwipsRect& rect, bool autoSize)
@@ -24,8 +26,22 @@ void Label::SetLeft(float twips) {
 
 void Label::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
+    if (narrowDue_)
+        Narrow();
     if (fitDue_)
         FitToText();
+}
+
+void Label::NarrowTo(int roomPixels) {
+    room_ = roomPixels;
+    narrowDue_ = true;
+    if (isVisible())
+        Narrow();
+}
+
+void Label::Narrow() {
+    narrowDue_ = false;
+    setFont(NarrowedToFit(font(), text(), room_));
 }
 
 void Label::FitToText() {

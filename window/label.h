@@ -8,8 +8,8 @@
 namespace zakat {
 
 // A transparent label. A self-sizing one takes the size of its text, keeping its left and top
-// edges; it measures the text when it is about to be seen, so that the fonts of the labels
-// hidden at start are not loaded before the window shows.
+// edges. Labels measure their text when they are about to be seen, so that the fonts of the
+// labels hidden at start are not loaded before the window shows.
 class Label final : public QLabel {
     Q_OBJECT
 public:
@@ -22,15 +22,22 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+    // A label of fixed size whose box other controls partly cover: its face is narrowed until
+    // the caption fits the room they leave, when it is first seen.
+    void NarrowTo(int roomPixels);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void FitToText();
+    void Narrow();
 
     TwipsRect twips_;
     bool autoSize_;
     bool fitDue_ = false;
+    int room_ = -1; // pixels; -1: the whole box
+    bool narrowDue_ = false;
 };
 
 } // namespace zakat

@@ -136,7 +136,7 @@ void NarrowToRoom(Label& label) {
         else
             room.setRight(other.left() - 1);
     }
-    label.setFont(NarrowedToFit(label.font(), label.Caption(), room.width()));
+    label.NarrowTo(room.width());
 }
 
 // Builds the controls one row at a time, keeping each with its row for the tab order.

@@ -170,6 +170,9 @@ class PriceCaptionRoom : public FormTest, public ::testing::WithParamInterface<R
 
 TEST_P(PriceCaptionRoom, TextFitsAtTheDesignSize) {
     const Room& r = GetParam();
+    // As the user sees them: on the panel, open.
+    ShowAndActivate();
+    form->Command7->Press();
     auto* label = form->findChild<QLabel*>(QString::fromLatin1(r.name));
     ASSERT_NE(label, nullptr);
     const int room = static_cast<int>(std::lround(r.roomTwips / 15.0));
