@@ -558,23 +558,36 @@ TEST(LocaleSeparator, ReadsTheUserLocaleAndLeavesTheProcessLocaleAlone) {
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 
-TEST(LocaleSeparator, CommaLocale) {
-    const char* found = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+// The locales built for the tests (tests/locales), in place of the machine's own, which may have
+// none but C. The locale must load: a test that cannot find it fails rather than skips.
+class TestLocale {
+public:
+    explicit TestLocale(const char* name)
+        : path_("LOCPATH", VELMORA_TEST_LOCALES)
+        , all_("LC_ALL", name) {
         const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            found = name;
-        }
+        loaded_ = std::setlocale(LC_NUMERIC, name) != nullptr;
         std::setlocale(LC_NUMERIC, before.c_str());
-        if (found != nullptr) {
-            break;
-        }
     }
-    if (found == nullptr) {
-        GTEST_SKIP() << "no German or French locale installed";
-    }
-    const ScopedEnvironment all("LC_ALL", found);
+    bool Loaded() const { return loaded_; }
+
+private:
+    ScopedEnvironment path_;
+    ScopedEnvironment all_;
+    bool loaded_ = false;
+};
+
+TEST(LocaleSeparator, CommaLocale) {
+    const TestLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.Loaded()) << "no de_DE.UTF-8 in " << VELMORA_TEST_LOCALES;
     EXPECT_EQ(zakat::LocaleDecimalSeparator(), u',');
+}
+
+// Pashto writes U+066B, two bytes in UTF-8, as its decimal point.
+TEST(LocaleSeparator, AMultiBytePointIsDecodedWhole) {
+    const TestLocale pashto("ps_AF.UTF-8");
+    ASSERT_TRUE(pashto.Loaded()) << "no ps_AF.UTF-8 in " << VELMORA_TEST_LOCALES;
+    EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'\u066B');
 }
 
 } // namespace
