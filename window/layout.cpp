@@ -3,12 +3,12 @@
 // Form1's controls from them.
 #include "window/layout.h"
 
+#include "window/application.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 #include "window/text.h"
 
-#include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 #include <vector>
@@ -68,17 +68,15 @@ constexpr Row Label3   {u"Label3",   K::Label,   F, {2430, 2280, 1515, 240}, 7, 
 constexpr Row Label2   {u"Label2",   K::Label,   F, {2430, 1800, 1515, 240}, 6,  u"المدة بالسنين الماضية", u"", Rgb(0x0000C0), NoColour, System, C, AutoSize};
 constexpr Row Label1   {u"Label1",   K::Label,   F, {2340, 1320, 1815, 240}, 5,  u" المبلغ المراد معرفة زكاته", u"", Rgb(0x0000C0), NoColour, System, C, AutoSize}; // clang-format on
 
-// The classic desktop colour; this platform has no such system colour of its own.
-constexpr QRgb DesktopRgb = 0x3A6EA5;
-
 QColor ToColour(Colour colour) {
     switch (colour.source) {
     case Colour::Rgb:
         return QColor::fromRgb(colour.rgb);
+    // The system colours are the classic ones the window was drawn with, not the desktop's.
     case Colour::Menu:
-        return QGuiApplication::palette().color(QPalette::Window);
+        return QColor::fromRgb(ClassicMenuColour);
     case Colour::Desktop:
-        return QColor::fromRgb(DesktopRgb);
+        return QColor::fromRgb(ClassicDesktopColour);
     case Colour::None:
         break;
     }
