@@ -158,7 +158,7 @@ public:
         box->setReadOnly(row.flags & ReadOnly);
         box->SetFlat(row.flags & Flat);
         box->setText(Q(row.text));
-        box->SetToolTipText(Q(row.tip));
+        box->setToolTip(Q(row.tip));
         return Add(box, row);
     }
 
@@ -168,7 +168,7 @@ public:
         button->setText(Q(row.text));
         if (row.flags & ExitPicture)
             button->SetPicture(LoadPicture(QStringLiteral(":/exit.png"), Ratio()));
-        button->SetEnabled(!(row.flags & Disabled));
+        button->setEnabled(!(row.flags & Disabled));
         return Add(button, row);
     }
 
@@ -177,7 +177,7 @@ public:
         SetColour(*label, QPalette::WindowText, row.fore);
         label->setAlignment(ToAlignment(row.align) | Qt::AlignTop);
         Style(*label, row);
-        label->SetCaption(Q(row.text));
+        label->setText(Q(row.text));
         built_.push_back({&row, label});
         return label;
     }
@@ -233,7 +233,7 @@ private:
 // A box is known to screen readers by the caption of the label that describes it.
 void Describe(TextBox* box, Label* label) {
     label->setBuddy(box);
-    box->setAccessibleName(label->Caption().trimmed());
+    box->setAccessibleName(label->text().trimmed());
 }
 
 } // namespace

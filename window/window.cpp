@@ -52,12 +52,12 @@ void Window::ApplyGeometry() {
         setFixedSize(client);
 }
 
-void Window::SetHeight(float twips) {
+void Window::SetHeightTwips(float twips) {
     outerHeight_ = twips;
     ApplyGeometry();
 }
 
-void Window::Move(float left, float top) {
+void Window::MoveTwips(float left, float top) {
     move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
@@ -72,8 +72,8 @@ void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, button, [button] {
-        if (button->Enabled())
-            button->Press();
+        if (button->isEnabled())
+            button->click();
     });
 }
 

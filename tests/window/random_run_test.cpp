@@ -161,7 +161,7 @@ TEST(RandomRunChosen, SeedOfRcParams) {
 // RapidCheck shrinks the sequence to the few actions that break it and prints them.
 TEST(RandomRunReport, AFailureShowsItsSeedAndTheShortestFailingSequence) {
     const RandomWindow::Rule longYears = [](const Form1& form) -> std::string {
-        return form.Text2->Text().size() > 2 ? "the years box holds more than 2 characters" : "";
+        return form.Text2->text().size() > 2 ? "the years box holds more than 2 characters" : "";
     };
     rc::detail::TestParams params = Fixed(11);
     params.maxSuccess = 20;
