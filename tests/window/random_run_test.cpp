@@ -223,7 +223,7 @@ TEST(RandomRunChosen, SeedOfRcParams) {
 // sequence is shrunk to the few actions that break it and printed.
 TEST(RandomRunReport, AFailureShowsItsSeedAndTheShortestFailingSequence) {
     const RandomWindow::Rule longYears = [](const Form1& form) -> std::string {
-        return form.Text2->Text().size() > 2 ? "the years box holds more than 2 characters" : "";
+        return form.Text2->text().size() > 2 ? "the years box holds more than 2 characters" : "";
     };
     RunParams params = Fixed(11);
     params.cases = 20;
