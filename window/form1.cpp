@@ -5,6 +5,7 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
 #include "window/text.h"
@@ -197,8 +198,10 @@ void Form1::Command1_Click() {
     }
     if (outcome.belowHint)
         Command5->Press();
-    Text3->SetText(Q(outcome.zakatText));
-    Text4->SetText(Q(outcome.remainderText));
+    // The results in the digits the amount was typed in.
+    const DigitFamily digits = FamilyOf(amount);
+    Text3->SetText(InFamily(Q(outcome.zakatText), digits, separator_));
+    Text4->SetText(InFamily(Q(outcome.remainderText), digits, separator_));
     Command3->SetFocus();
     Command1->SetEnabled(false);
 }
@@ -233,13 +236,16 @@ void Form1::Command8_Click() {
     const QString silver = Text6->Text();
     const QString amount = Text1->Text();
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
+    // Each nisab in the digits of the price it comes from.
+    const DigitFamily goldDigits = FamilyOf(gold);
+    const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(MsgSilverOnly(outcome.silverNisab), Text5);
+        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
         return Refuse(MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(MsgGoldOnly(outcome.goldNisab), Text6);
+        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
         return Refuse(MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
@@ -247,7 +253,10 @@ void Form1::Command8_Click() {
     case NisabCase::Both:
         break;
     }
-    Label9->SetCaption(Q(outcome.nisabText));
+    // The nisab shown is the lower of the two, the silver one when they are equal.
+    const DigitFamily shownDigits =
+        outcome.goldNisab < outcome.silverNisab ? goldDigits : silverDigits;
+    Label9->SetCaption(InFamily(Q(outcome.nisabText), shownDigits, separator_));
     Label9->SetVisible(true);
     Label10->SetVisible(true);
     Text5->SetFocus();
@@ -257,8 +266,8 @@ void Form1::Command8_Click() {
     } else {
         Label11->SetVisible(false);
     }
-    Text5->SetToolTipText(Q(outcome.goldTip));
-    Text6->SetToolTipText(Q(outcome.silverTip));
+    Text5->SetToolTipText(InFamily(Q(outcome.goldTip), goldDigits, separator_));
+    Text6->SetToolTipText(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {

@@ -302,7 +302,10 @@ void RandomWindow::CheckAfterEvent(const Event& e) {
     if (f.Label9->Visible()) {
         const NisabOutcome now =
             CalculateNisab(View(f.Text5->Text()), View(f.Text6->Text()), u"", u'.');
-        if (now.kind != NisabCase::Both || f.Label9->Caption() != Q(now.nisabText))
+        const QString lowerPrice =
+            now.goldNisab < now.silverNisab ? f.Text5->Text() : f.Text6->Text();
+        if (now.kind != NisabCase::Both ||
+            f.Label9->Caption() != InDigitsOf(lowerPrice, now.nisabText))
             return Fail("nisab", "the panel shows " + Readable(f.Label9->Caption()) +
                                      " for the prices " + Readable(f.Text5->Text()) + " and " +
                                      Readable(f.Text6->Text()) + ", which give " +
