@@ -3,13 +3,13 @@
 // control from its row.
 #include "window/layout.h"
 
+#include "window/application.h"
 #include "window/fonts.h"
 #include "window/pictures.h"
 #include "window/text.h"
 #include "window/texts.h"
 #include "window/window.h"
 
-#include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 
@@ -72,17 +72,15 @@ constexpr Row Label1   {u"Label1",   K::Label,   F, {2340, 1320, 1815, 240}, 5, 
 
 namespace {
 
-// The colour of the desktop behind the about button: Qt's palette has no desktop colour.
-constexpr QRgb DesktopRgb = 0x3A6EA5;
-
 QColor ToColour(Colour colour) {
     switch (colour.source) {
     case Colour::Rgb:
         return QColor::fromRgb(colour.rgb);
+    // The system colours are the classic ones the window was drawn with, not the desktop's.
     case Colour::Menu:
-        return QGuiApplication::palette().color(QPalette::Window);
+        return QColor::fromRgb(ClassicMenuColour);
     case Colour::Desktop:
-        return QColor::fromRgb(DesktopRgb);
+        return QColor::fromRgb(ClassicDesktopColour);
     case Colour::None:
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window.h"
 
+#include "window/application.h"
 #include "window/button.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,8 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientWidth_(clientWidthTwips)
     , outerHeight_(outerHeightTwips) {
+    // Set before any control exists, so that every control inherits it whole.
+    setPalette(ClassicPalette());
     ApplyGeometry();
 }
 
