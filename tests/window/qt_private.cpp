@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_private.h"
+
+#include <QEvent>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace zakat::testing::qt_private {
+
+namespace {
+using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+} // namespace
+
+void QueueKey(QWindow* window, Qt::Key key, const QString& text) {
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, Qt::NoModifier,
+                                                     text);
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key,
+                                                     Qt::NoModifier, text);
+}
+
+void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton,
+                                                       Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton,
+                                                       Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void QueueClose(QWindow* window) {
+    QWindowSystemInterface::handleCloseEvent<Delivery>(window);
+}
+
+} // namespace zakat::testing::qt_private
