@@ -8,7 +8,9 @@
 #include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
+#include "window/pictures.h"
 #include "window/text.h"
+#include "window/texts.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -41,8 +43,9 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , pacer_(pacer)
     , separator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Q(ProgramWebAddress) + QString(8, u' ') + QStringLiteral("Velmora") +
-                   QString(12, u' ') + Q(u"الإصدار 2.1"));
+    setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
+                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
+                   Q(texts::VersionText));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
     // The window's own font, which its buttons take: the 8-point sans that forms of this kind
@@ -62,6 +65,75 @@ void Form1::Show() {
     show();
     Text1->FocusSelectingAll();
 }
+
+// ---- Building -----------------------------------------------------------------------
+
+void Form1::BuildControls() {
+    layout::Builder build(*this);
+    BuildNisabPanel(build);
+    BuildButtons(build);
+    BuildEntryBoxes(build);
+    BuildCaptions(build);
+    build.Finish();
+    NameForScreenReaders();
+    SetCancelButton(Command2);
+    SetBackground(QColor::fromRgb(layout::WindowBackground),
+                  LoadPicture(QStringLiteral(":/background.jpg"), devicePixelRatioF()));
+}
+
+// The panel first, so that its own controls have a parent.
+void Form1::BuildNisabPanel(layout::Builder& build) {
+    Picture1 = build.Picture(layout::Picture1);
+    Text6 = build.Box(layout::Text6);
+    Command9 = build.Push(layout::Command9);
+    Command8 = build.Push(layout::Command8);
+    Text5 = build.Box(layout::Text5);
+    Label12 = build.Caption(layout::Label12);
+    Shape1 = build.Oval(layout::Shape1);
+    Label11 = build.Caption(layout::Label11);
+    Label10 = build.Caption(layout::Label10);
+    Label9 = build.Caption(layout::Label9);
+    Label8 = build.Caption(layout::Label8);
+    Label7 = build.Caption(layout::Label7);
+}
+
+void Form1::BuildButtons(layout::Builder& build) {
+    Command7 = build.Push(layout::Command7);
+    Command6 = build.Push(layout::Command6);
+    Command5 = build.Push(layout::Command5);
+    Command4 = build.Push(layout::Command4);
+    Command3 = build.Push(layout::Command3);
+    Command2 = build.Push(layout::Command2);
+    Command1 = build.Push(layout::Command1);
+}
+
+void Form1::BuildEntryBoxes(layout::Builder& build) {
+    Text4 = build.Box(layout::Text4);
+    Text3 = build.Box(layout::Text3);
+    Text2 = build.Box(layout::Text2);
+    Text1 = build.Box(layout::Text1);
+}
+
+void Form1::BuildCaptions(layout::Builder& build) {
+    Label6 = build.Caption(layout::Label6);
+    Label4 = build.Caption(layout::Label4);
+    Label3 = build.Caption(layout::Label3);
+    Label2 = build.Caption(layout::Label2);
+    Label1 = build.Caption(layout::Label1);
+}
+
+// Each box by the caption beside it; the panel's close button, a picture, by a name of its own.
+void Form1::NameForScreenReaders() {
+    layout::Describe(Text1, Label1);
+    layout::Describe(Text2, Label2);
+    layout::Describe(Text3, Label3);
+    layout::Describe(Text4, Label4);
+    layout::Describe(Text5, Label7);
+    layout::Describe(Text6, Label12);
+    Command9->setAccessibleName(Q(texts::CloseButtonName));
+}
+
+// ---- Connections -----------------------------------------------------------------------
 
 void Form1::Connect() {
     // The window and its controls live in one thread: every connection runs its handler at once,
@@ -221,8 +293,8 @@ void Form1::Command7_Click() {
     Label11->setVisible(false);
     Text5->FocusSelectingAll();
     // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->setToolTip(Q(layout::GoldPriceTip));
-    Text6->setToolTip(Q(layout::SilverPriceTip));
+    Text5->setToolTip(Q(texts::GoldPriceTip));
+    Text6->setToolTip(Q(texts::SilverPriceTip));
 }
 
 void Form1::Command8_Click() {

@@ -2,6 +2,7 @@
 #include "window/message_box.h"
 
 #include "window/text.h"
+#include "window/texts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -94,7 +95,7 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     }
     grid->addWidget(label, 0, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("موافق"), this);
+    auto* ok = new QPushButton(Q(texts::MessageBoxButton), this);
     ok->setObjectName(QStringLiteral("Ok"));
     ok->setDefault(true);
     ok->setMinimumWidth(std::max(ok->sizeHint().width(), 75));
