@@ -5,6 +5,7 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
 #include "window/pictures.h"
@@ -261,9 +262,11 @@ void Form1::Command1_Click() {
     }
     if (outcome.belowHint)
         Command5->click();
-    Text3->setText(Q(outcome.zakatText));
+    // The results in the digits the amount was typed in.
+    const DigitFamily digits = FamilyOf(amount);
+    Text3->setText(InFamily(Q(outcome.zakatText), digits, separator_));
     Text3->ShowStart();
-    Text4->setText(Q(outcome.remainderText));
+    Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
     Text4->ShowStart();
     Command3->setFocus();
     Command1->setEnabled(false);
@@ -299,13 +302,16 @@ void Form1::Command8_Click() {
     const QString silver = Text6->text();
     const QString amount = Text1->text();
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
+    // Each nisab in the digits of the price it comes from.
+    const DigitFamily goldDigits = FamilyOf(gold);
+    const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(MsgSilverOnly(outcome.silverNisab), Text5);
+        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
         return Refuse(MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(MsgGoldOnly(outcome.goldNisab), Text6);
+        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
         return Refuse(MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
@@ -313,7 +319,10 @@ void Form1::Command8_Click() {
     case NisabCase::Both:
         break;
     }
-    Label9->setText(Q(outcome.nisabText));
+    // The nisab shown is the lower of the two, the silver one when they are equal.
+    const DigitFamily shownDigits =
+        outcome.goldNisab < outcome.silverNisab ? goldDigits : silverDigits;
+    Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
     Label9->setVisible(true);
     Label10->setVisible(true);
     Text5->FocusSelectingAll();
@@ -323,8 +332,8 @@ void Form1::Command8_Click() {
     } else {
         Label11->setVisible(false);
     }
-    Text5->setToolTip(Q(outcome.goldTip));
-    Text6->setToolTip(Q(outcome.silverTip));
+    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
+    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
