@@ -160,7 +160,7 @@ void Form1::Connect() {
     connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
     connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
+        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -340,6 +340,8 @@ void Form1::Command9_Click() {
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
     Picture1->setVisible(false);
     CoverWindow(false);
+    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    Command7->setFocus();
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {
