@@ -17,6 +17,12 @@ void QueueKey(QWindow* window, Qt::Key key, const QString& text) {
                                                      Qt::NoModifier, text);
 }
 
+void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text,
+             bool autoRepeat) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, type, key, Qt::NoModifier, text, autoRepeat);
+}
+
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {
     QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton,
                                                        Qt::LeftButton, QEvent::MouseButtonPress);
