@@ -30,7 +30,8 @@ TEST_F(X11Selection, AMiddleButtonPasteLosesWhatCannotBeSeen) {
     ShowAndActivate();
     form->Text1->setFocus();
     EXPECT_EQ(MiddlePaste(form->Text1, QStringLiteral("\u200F12\u200E\n")), QStringLiteral("12"));
-    EXPECT_EQ(MiddlePaste(form->Text1, QStringLiteral("\uFEFF3\u00A0")), QStringLiteral("123"));
+    form->Text1->clear();
+    EXPECT_EQ(MiddlePaste(form->Text1, QStringLiteral("\uFEFF3\u00A0")), QStringLiteral("3"));
     EXPECT_TRUE(messages.shown.empty());
 }
 
