@@ -3,15 +3,19 @@
 
 #include "window/application.h"
 #include "window/button.h"
+#include "window/motion.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace zakat {
@@ -94,8 +98,84 @@ Window::Busy::~Busy() {
         window_.Release();
 }
 
+std::vector<Window::Placed> Window::Placements() const {
+    std::vector<Placed> placed;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->isWindow())
+            continue;
+        placed.push_back({control, QRect(control->mapTo(this, QPoint(0, 0)), control->size()),
+                          control->isVisible()});
+    }
+    return placed;
+}
+
+void Window::RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
+                       const std::function<void(float)>& apply) {
+    const Busy busy(*this);
+    const std::vector<Placed> before = Placements();
+    pacer.Run(motion, apply);
+    const std::vector<Placed> after = Placements();
+    // What moved, or came or went, swept everything between where it stood and where it stands.
+    for (const Placed& then : before) {
+        const auto now = std::find_if(after.begin(), after.end(),
+                                      [&](const Placed& p) { return p.control == then.control; });
+        if (now == after.end() || now->rect != then.rect || now->visible != then.visible)
+            swept_ += then.rect.united(now == after.end() ? then.rect : now->rect) & rect();
+    }
+    settling_ = true;
+    ++motionsEnded_;
+}
+
+void Window::Settle() {
+    if (!settling_ || ended_)
+        return;
+    const int ended = motionsEnded_;
+    // Everything queued is delivered here, each click judged; a click may start another motion,
+    // which then adds what it swept.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    if (motionsEnded_ != ended)
+        return; // that motion's own settling goes on
+    settling_ = false;
+    swept_ = QRegion();
+}
+
+bool Window::DropsPointer(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (droppingGesture_)
+            return true;
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        droppingGesture_ = settling_ && swept_.contains(mouse.position().toPoint());
+        return droppingGesture_;
+    }
+    case QEvent::MouseMove:
+        return droppingGesture_;
+    case QEvent::MouseButtonRelease:
+        if (!droppingGesture_)
+            return false;
+        if (static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton)
+            droppingGesture_ = false;
+        return true;
+    case QEvent::Wheel:
+        return settling_ &&
+               swept_.contains(static_cast<const QWheelEvent&>(event).position().toPoint());
+    default:
+        return false;
+    }
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    // Pointer input reaches the window's platform window before any control.
+    if (watched == windowHandle() && DropsPointer(*event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
 void Window::Release() {
     // What waited runs from the event loop, once this handler has returned.
+    if (settling_)
+        QTimer::singleShot(0, this, &Window::Settle);
     if (closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] {
@@ -123,6 +203,8 @@ void Window::paintEvent(QPaintEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (QWindow* platformWindow = windowHandle())
+        platformWindow->installEventFilter(this);
     if (!activated_)
         QTimer::singleShot(ActivationFallbackMs, this, &Window::RequestActivate);
 }
