@@ -51,7 +51,7 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     setFont(font);
     BuildControls();
     Connect();
-    Text1->SetFocus();
+    Text1->FocusSelectingAll();
 }
 
 void Form1::Show() {
@@ -59,43 +59,35 @@ void Form1::Show() {
     // The strip is first seen where Activate puts it.
     PlaceCentredHigh();
     show();
-    Text1->SetFocus();
+    Text1->FocusSelectingAll();
 }
 
 void Form1::Connect() {
-    constexpr auto direct = Qt::DirectConnection;
-    connect(this, &Window::Activate, this, &Form1::Form_Activate, direct);
-    connect(this, &Window::Unload, this, &Form1::Form_Unload, direct);
-    connect(Command2, &Button::Click, this, &Form1::Command2_Click, direct);
+    // The window and its controls live in one thread: every connection runs its handler at once,
+    // inside the setter or the press that raised it.
+    connect(this, &Window::Activate, this, &Form1::Form_Activate);
+    connect(this, &Window::Unload, this, &Form1::Form_Unload);
+    connect(Command2, &Button::clicked, this, &Form1::Command2_Click);
 
-    connect(Text1, &TextBox::KeyPress, this, &Form1::Text1_KeyPress, direct);
-    connect(Text2, &TextBox::KeyPress, this, &Form1::Text2_KeyPress, direct);
-    connect(
-        Text1, &TextBox::Change, this, [this] { EntryBox_Change(Text1); }, direct);
-    connect(
-        Text2, &TextBox::Change, this, [this] { EntryBox_Change(Text2); }, direct);
-    connect(Command1, &Button::Click, this, &Form1::Command1_Click, direct);
-    connect(Command3, &Button::Click, this, &Form1::Command3_Click, direct);
-    connect(
-        Command4, &Button::Click, this, [this] { ShowMessage(MsgAbout()); }, direct);
-    connect(
-        Command5, &Button::Click, this, [this] { ShowMessage(MsgNisabInfo()); }, direct);
-    connect(
-        Command6, &Button::Click, this, [this] { ShowMessage(MsgWhatsNew()); }, direct);
+    new KeyPressFilter(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
+    new KeyPressFilter(Text2, [this](int& keyAscii) { Text2_KeyPress(keyAscii); });
+    connect(Text1, &TextBox::textChanged, this, [this] { EntryBox_Change(Text1); });
+    connect(Text2, &TextBox::textChanged, this, [this] { EntryBox_Change(Text2); });
+    connect(Command1, &Button::clicked, this, &Form1::Command1_Click);
+    connect(Command3, &Button::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &Button::clicked, this, [this] { ShowMessage(MsgAbout()); });
+    connect(Command5, &Button::clicked, this, [this] { ShowMessage(MsgNisabInfo()); });
+    connect(Command6, &Button::clicked, this, [this] { ShowMessage(MsgWhatsNew()); });
 
-    connect(Command7, &Button::Click, this, &Form1::Command7_Click, direct);
-    connect(Command8, &Button::Click, this, &Form1::Command8_Click, direct);
-    connect(Command9, &Button::Click, this, &Form1::Command9_Click, direct);
-    connect(Text5, &TextBox::KeyPress, this, &Form1::Text5_KeyPress, direct);
-    connect(Text6, &TextBox::KeyPress, this, &Form1::Text6_KeyPress, direct);
-    connect(
-        Text5, &TextBox::Change, this, [this] { PriceBox_Change(Text5); }, direct);
-    connect(
-        Text6, &TextBox::Change, this, [this] { PriceBox_Change(Text6); }, direct);
+    connect(Command7, &Button::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &Button::clicked, this, &Form1::Command8_Click);
+    connect(Command9, &Button::clicked, this, &Form1::Command9_Click);
+    new KeyPressFilter(Text5, [this](int& keyAscii) { Text5_KeyPress(keyAscii); });
+    new KeyPressFilter(Text6, [this](int& keyAscii) { Text6_KeyPress(keyAscii); });
+    connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
+    connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(
-            box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); },
-            direct);
+        connect(box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -105,7 +97,7 @@ void Form1::ShowMessage(const Message& message) {
 
 void Form1::Refuse(const Message& message, TextBox* box) {
     ShowMessage(message);
-    box->SetFocus();
+    box->FocusSelectingAll();
 }
 
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
@@ -115,13 +107,13 @@ void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(floa
 
 void Form1::PlaceCentredHigh() {
     const ScreenTwips screen = ScreenOf(*this);
-    const float width = Width();
-    const float height = Height();
+    const float width = WidthTwips();
+    const float height = HeightTwips();
     // Centred across the screen, and higher than a centred strip would stand, so that the grown
     // window ends up near the middle; never above or left of the screen.
     const float left = (screen.width - width) / 2;
     const float top = (screen.height - height) / 2 - RaiseAboveCentre;
-    Move(screen.left + std::max(0.0f, left), screen.top + std::max(0.0f, top));
+    MoveTwips(screen.left + std::max(0.0f, left), screen.top + std::max(0.0f, top));
 }
 
 void Form1::CoverWindow(bool covered) {
@@ -134,55 +126,55 @@ void Form1::CoverWindow(bool covered) {
 // ---- Start-up and exit -----------------------------------------------------------------
 
 void Form1::Form_Load() {
-    SetHeight(LoadHeight);
+    SetHeightTwips(LoadHeight);
 }
 
 void Form1::Form_Activate() {
     PlaceCentredHigh();
-    Picture1->SetTop(PanelTopAfterStart);
-    RunMotion(WindowGrow(Height()), [this](float value) { SetHeight(value); });
+    Picture1->SetTopTwips(PanelTopAfterStart);
+    RunMotion(WindowGrow(HeightTwips()), [this](float value) { SetHeightTwips(value); });
 }
 
 void Form1::Form_Unload() {
-    Command2->Press();
+    Command2->click();
 }
 
 void Form1::Command2_Click() {
     ShowMessage(MsgExitReminder());
-    RunMotion(WindowShrink, [this](float value) { SetHeight(value); });
+    RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
 }
 
 // ---- The zakat entry -------------------------------------------------------------------
 
 void Form1::Text1_KeyPress(int& keyAscii) {
-    Command1->SetEnabled(true);
+    Command1->setEnabled(true);
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Text2->SetFocus();
+        Text2->FocusSelectingAll();
     }
 }
 
 void Form1::Text2_KeyPress(int& keyAscii) {
-    Command1->SetEnabled(true);
+    Command1->setEnabled(true);
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Command1->SetFocus();
+        Command1->setFocus();
     }
 }
 
 void Form1::EntryBox_Change(TextBox* box) {
     // A box never keeps a text that is not a number: the whole text goes, not only the key.
-    const QString text = box->Text();
+    const QString text = box->text();
     if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
         ShowMessage(MsgNotNumeric());
-        box->SetText(QString());
+        box->setText(QString());
     }
 }
 
 void Form1::Command1_Click() {
-    const QString amount = Text1->Text();
-    const QString years = Text2->Text();
+    const QString amount = Text1->text();
+    const QString years = Text2->text();
     const ZakatOutcome outcome = CalculateZakat(View(amount), View(years), separator_);
     switch (outcome.kind) {
     case ZakatCase::AmountMissing:
@@ -196,42 +188,44 @@ void Form1::Command1_Click() {
         break;
     }
     if (outcome.belowHint)
-        Command5->Press();
-    Text3->SetText(Q(outcome.zakatText));
-    Text4->SetText(Q(outcome.remainderText));
-    Command3->SetFocus();
-    Command1->SetEnabled(false);
+        Command5->click();
+    Text3->setText(Q(outcome.zakatText));
+    Text3->ShowStart();
+    Text4->setText(Q(outcome.remainderText));
+    Text4->ShowStart();
+    Command3->setFocus();
+    Command1->setEnabled(false);
 }
 
 void Form1::Command3_Click() {
-    Text1->SetText(QString());
-    Text3->SetText(QString());
-    Text4->SetText(QString());
-    Command1->SetEnabled(false);
-    Text1->SetFocus();
+    Text1->setText(QString());
+    Text3->setText(QString());
+    Text4->setText(QString());
+    Command1->setEnabled(false);
+    Text1->FocusSelectingAll();
 }
 
 // ---- The nisab panel -------------------------------------------------------------------
 
 void Form1::Command7_Click() {
-    Picture1->SetVisible(true);
+    Picture1->setVisible(true);
     CoverWindow(true);
-    Label9->SetCaption(QString());
-    Label10->SetVisible(false);
-    Text5->SetText(QString());
-    Text6->SetText(QString());
-    RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTop(value); });
-    Label11->SetVisible(false);
-    Text5->SetFocus();
+    Label9->setText(QString());
+    Label10->setVisible(false);
+    Text5->setText(QString());
+    Text6->setText(QString());
+    RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTopTwips(value); });
+    Label11->setVisible(false);
+    Text5->FocusSelectingAll();
     // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->SetToolTipText(Q(layout::GoldPriceTip));
-    Text6->SetToolTipText(Q(layout::SilverPriceTip));
+    Text5->setToolTip(Q(layout::GoldPriceTip));
+    Text6->setToolTip(Q(layout::SilverPriceTip));
 }
 
 void Form1::Command8_Click() {
-    const QString gold = Text5->Text();
-    const QString silver = Text6->Text();
-    const QString amount = Text1->Text();
+    const QString gold = Text5->text();
+    const QString silver = Text6->text();
+    const QString amount = Text1->text();
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
@@ -247,37 +241,37 @@ void Form1::Command8_Click() {
     case NisabCase::Both:
         break;
     }
-    Label9->SetCaption(Q(outcome.nisabText));
-    Label9->SetVisible(true);
-    Label10->SetVisible(true);
-    Text5->SetFocus();
+    Label9->setText(Q(outcome.nisabText));
+    Label9->setVisible(true);
+    Label10->setVisible(true);
+    Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
-        Label11->SetVisible(true);
-        RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeft(value); });
+        Label11->setVisible(true);
+        RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeftTwips(value); });
     } else {
-        Label11->SetVisible(false);
+        Label11->setVisible(false);
     }
-    Text5->SetToolTipText(Q(outcome.goldTip));
-    Text6->SetToolTipText(Q(outcome.silverTip));
+    Text5->setToolTip(Q(outcome.goldTip));
+    Text6->setToolTip(Q(outcome.silverTip));
 }
 
 void Form1::Command9_Click() {
-    RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTop(value); });
-    Picture1->SetVisible(false);
+    RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
+    Picture1->setVisible(false);
     CoverWindow(false);
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Text6->SetFocus();
+        Text6->FocusSelectingAll();
     }
 }
 
 void Form1::Text6_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Command8->Press();
+        Command8->click();
     }
 }
 
@@ -288,9 +282,9 @@ void Form1::PriceBox_Change(TextBox* box) {
 }
 
 void Form1::HideNisabResult() {
-    Label9->SetVisible(false);
-    Label10->SetVisible(false);
-    Label11->SetVisible(false);
+    Label9->setVisible(false);
+    Label10->setVisible(false);
+    Label11->setVisible(false);
 }
 
 } // namespace zakat

@@ -3,12 +3,12 @@
 // Form1's controls from them.
 #include "window/layout.h"
 
+#include "window/application.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 #include "window/text.h"
 
-#include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 #include <vector>
@@ -68,17 +68,15 @@ constexpr Row Label3   {u"Label3",   K::Label,   F, {2430, 2280, 1515, 240}, 7, 
 constexpr Row Label2   {u"Label2",   K::Label,   F, {2430, 1800, 1515, 240}, 6,  u"المدة بالسنين الماضية", u"", Rgb(0x0000C0), NoColour, System, C, AutoSize};
 constexpr Row Label1   {u"Label1",   K::Label,   F, {2340, 1320, 1815, 240}, 5,  u" المبلغ المراد معرفة زكاته", u"", Rgb(0x0000C0), NoColour, System, C, AutoSize}; // clang-format on
 
-// The classic desktop colour; this platform has no such system colour of its own.
-constexpr QRgb DesktopRgb = 0x3A6EA5;
-
 QColor ToColour(Colour colour) {
     switch (colour.source) {
     case Colour::Rgb:
         return QColor::fromRgb(colour.rgb);
+    // The system colours are the classic ones the window was drawn with, not the desktop's.
     case Colour::Menu:
-        return QGuiApplication::palette().color(QPalette::Window);
+        return QColor::fromRgb(ClassicMenuColour);
     case Colour::Desktop:
-        return QColor::fromRgb(DesktopRgb);
+        return QColor::fromRgb(ClassicDesktopColour);
     case Colour::None:
         break;
     }
@@ -160,7 +158,7 @@ public:
         box->setReadOnly(row.flags & ReadOnly);
         box->SetFlat(row.flags & Flat);
         box->setText(Q(row.text));
-        box->SetToolTipText(Q(row.tip));
+        box->setToolTip(Q(row.tip));
         return Add(box, row);
     }
 
@@ -170,7 +168,7 @@ public:
         button->setText(Q(row.text));
         if (row.flags & ExitPicture)
             button->SetPicture(LoadPicture(QStringLiteral(":/exit.png"), Ratio()));
-        button->SetEnabled(!(row.flags & Disabled));
+        button->setEnabled(!(row.flags & Disabled));
         return Add(button, row);
     }
 
@@ -179,7 +177,7 @@ public:
         SetColour(*label, QPalette::WindowText, row.fore);
         label->setAlignment(ToAlignment(row.align) | Qt::AlignTop);
         Style(*label, row);
-        label->SetCaption(Q(row.text));
+        label->setText(Q(row.text));
         built_.push_back({&row, label});
         return label;
     }
@@ -235,7 +233,7 @@ private:
 // A box is known to screen readers by the caption of the label that describes it.
 void Describe(TextBox* box, Label* label) {
     label->setBuddy(box);
-    box->setAccessibleName(label->Caption().trimmed());
+    box->setAccessibleName(label->text().trimmed());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ PictureBox::PictureBox(QWidget* parent, const TwipsRect& rect, QColor background
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetTop(float twips) {
+void PictureBox::SetTopTwips(float twips) {
     twips_.top = twips;
     Place(*this, twips_);
 }

@@ -15,10 +15,8 @@ class PictureBox final : public QWidget {
 public:
     PictureBox(QWidget* parent, const TwipsRect& rect, QColor background, QPixmap picture);
 
-    float Top() const { return twips_.top; }
-    void SetTop(float twips);
-    bool Visible() const { return !isHidden(); }
-    void SetVisible(bool visible) { setVisible(visible); }
+    float TopTwips() const { return twips_.top; }
+    void SetTopTwips(float twips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

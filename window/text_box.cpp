@@ -18,10 +18,6 @@
 
 namespace zakat {
 
-namespace {
-
-// The character code a typed key carries, or -1 for a key that types no character (arrows,
-// Delete, Tab, Esc, function keys, a modifier on its own).
 int CharacterCode(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
@@ -46,23 +42,19 @@ int CharacterCode(const QKeyEvent& event) {
     return text.front().unicode();
 }
 
-} // namespace
-
 TextBox::TextBox(QWidget* parent, const TwipsRect& rect)
     : QLineEdit(parent) {
     Place(*this, rect);
     // No length limit of Qt's own: a line edit cuts a longer text at 32,767 characters without a
     // word, so a pasted text that is not a number could lose the part that makes it so.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, &TextBox::Change, Qt::DirectConnection);
 }
 
-void TextBox::SetText(const QString& text) {
-    setText(text);
+void TextBox::ShowStart() {
     setCursorPosition(0);
 }
 
-void TextBox::SetFocus() {
+void TextBox::FocusSelectingAll() {
     setFocus(Qt::OtherFocusReason);
     selectAll();
 }
@@ -75,14 +67,6 @@ void TextBox::SetFlat(bool flat) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    int code = CharacterCode(*event);
-    if (code >= 0) {
-        Q_EMIT KeyPress(code);
-        if (code == 0) {
-            event->accept();
-            return;
-        }
-    }
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         PasteFrom(QClipboard::Clipboard);
@@ -151,26 +135,6 @@ void TextBox::dropEvent(QDropEvent* event) {
     }
 }
 
-// Text committed by an input method is typed too: each of its characters raises KeyPress, and a
-// swallowed one is left out.
-void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (committed.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    QString kept;
-    for (const QChar c : committed) {
-        int code = c.unicode();
-        Q_EMIT KeyPress(code);
-        if (code != 0)
-            kept += c;
-    }
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
-}
-
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!flat_)
@@ -178,6 +142,39 @@ void TextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+KeyPressFilter::KeyPressFilter(TextBox* box, Handler handler)
+    : QObject(box)
+    , handler_(std::move(handler)) {
+    box->installEventFilter(this);
+}
+
+bool KeyPressFilter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        int code = CharacterCode(*static_cast<QKeyEvent*>(event));
+        if (code < 0)
+            return false;
+        handler_(code);
+        if (code != 0)
+            return false;
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString committed = input->commitString();
+        QString kept;
+        for (const QChar c : committed) {
+            int code = c.unicode();
+            handler_(code);
+            if (code != 0)
+                kept += c;
+        }
+        if (kept.size() != committed.size())
+            input->setCommitString(kept, input->replacementStart(), input->replacementLength());
+    }
+    return false;
 }
 
 } // namespace zakat

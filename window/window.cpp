@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window.h"
 
+#include "window/application.h"
 #include "window/button.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,8 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientWidth_(clientWidthTwips)
     , outerHeight_(outerHeightTwips) {
+    // Set before any control exists, so that every control inherits it whole.
+    setPalette(ClassicPalette());
     ApplyGeometry();
 }
 
@@ -49,12 +52,12 @@ void Window::ApplyGeometry() {
         setFixedSize(client);
 }
 
-void Window::SetHeight(float twips) {
+void Window::SetHeightTwips(float twips) {
     outerHeight_ = twips;
     ApplyGeometry();
 }
 
-void Window::Move(float left, float top) {
+void Window::MoveTwips(float left, float top) {
     move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
@@ -69,8 +72,8 @@ void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, button, [button] {
-        if (button->Enabled())
-            button->Press();
+        if (button->isEnabled())
+            button->click();
     });
 }
 

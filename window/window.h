@@ -27,11 +27,11 @@ public:
 
     Window(float clientWidthTwips, float outerHeightTwips);
 
-    float Height() const { return outerHeight_; }
-    void SetHeight(float twips);
-    float Width() const { return clientWidth_ + FrameWidth; }
+    float HeightTwips() const { return outerHeight_; }
+    void SetHeightTwips(float twips);
+    float WidthTwips() const { return clientWidth_ + FrameWidth; }
     // Moves the window's outer top-left corner, keeping its size.
-    void Move(float left, float top);
+    void MoveTwips(float left, float top);
 
     void SetBackground(QColor colour, QPixmap picture);
     // The button that Esc presses wherever the focus is in the window.

@@ -152,6 +152,8 @@ TEST_P(LayoutTextControl, HasItsColours) {
         break;
     case K::Button:
         EXPECT_EQ(palette.color(QPalette::Button), OnScreen(c.back));
+        // No button has a caption colour of its own: the captions are the classic black.
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), OnScreen(SysText));
         break;
     case K::Picture:
     case K::Shape:
