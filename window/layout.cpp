@@ -3,6 +3,7 @@
 // Form1's controls from them.
 #include "window/layout.h"
 
+#include "window/accessibility.h"
 #include "window/application.h"
 #include "window/fonts.h"
 #include "window/form1.h"
@@ -233,7 +234,7 @@ private:
 // A box is known to screen readers by the caption of the label that describes it.
 void Describe(TextBox* box, Label* label) {
     label->setBuddy(box);
-    box->setAccessibleName(label->text().trimmed());
+    box->setAccessibleName(SpokenText(label->text()));
 }
 
 } // namespace
@@ -281,6 +282,8 @@ void Form1::BuildControls() {
     l::Describe(Text5, Label7);
     l::Describe(Text6, Label12);
     Command9->setAccessibleName(Q(l::CloseButtonName));
+    Command4->setAccessibleName(Q(l::AboutButtonName));
+    Picture1->setAccessibleName(Q(l::PanelName));
     SetCancelButton(Command2);
     SetBackground(QColor::fromRgb(l::WindowBackground),
                   LoadPicture(QStringLiteral(":/background.jpg"), devicePixelRatioF()));

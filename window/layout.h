@@ -71,6 +71,11 @@ inline constexpr std::u16string_view GoldPriceTip =
 inline constexpr std::u16string_view SilverPriceTip =
     u"إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم";
 
-inline constexpr std::u16string_view CloseButtonName = u"إغلاق"; // Command9 has no caption
+// Names that screen readers say where a caption says too little or there is none.
+inline constexpr std::u16string_view CloseButtonName = u"إغلاق حساب النِصاب";    // Command9
+inline constexpr std::u16string_view AboutButtonName = u"عن البرنامج وللتواصل"; // Command4, "?"
+inline constexpr std::u16string_view PanelName = u"حساب النِصاب";                // Picture1
+// The window's spoken name: the program and its version, without the web address of its title.
+inline constexpr std::u16string_view WindowName = u"Velmora، الإصدار 2.1";
 
 } // namespace zakat::layout
