@@ -7,6 +7,7 @@
 #include "window/picture_box.h"
 #include "window/text.h"
 #include "window/text_box.h"
+#include "window/texts.h"
 #include "window/window.h"
 
 #include <QAccessible>
@@ -22,7 +23,6 @@ namespace zakat {
 namespace {
 
 const char* const CoveredProperty = "velmoraCovered";
-const QString PartSeparator = QStringLiteral("، ");
 
 // ---- What the user may do through the bus ------------------------------------------------
 
@@ -378,7 +378,7 @@ QString Heard(const QLabel& caption, const QString& value) {
 void Announce(QWidget& window, const QStringList& parts) {
     if (!QAccessible::isActive())
         return;
-    const QString text = SpokenText(parts.join(PartSeparator));
+    const QString text = SpokenText(parts.join(Q(texts::AnnouncedPartsSeparator)));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window, text);
     QAccessible::updateAccessibility(&event);

@@ -6,9 +6,12 @@
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
 #include "window/accessibility.h"
+#include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
+#include "window/pictures.h"
 #include "window/text.h"
+#include "window/texts.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -42,13 +45,14 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , separator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
-    setWindowTitle(Q(ProgramWebAddress) + QString(8, u' ') + QStringLiteral("Velmora") +
-                   QString(12, u' ') + Q(u"الإصدار 2.1"));
-    setAccessibleName(Q(layout::WindowName));
+    setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
+                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
+                   Q(texts::VersionText));
+    setAccessibleName(Q(texts::WindowName));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    // The window's own font, which its buttons take: the 8-point sans that forms of this kind
-    // were drawn in, so that the buttons' captions fit them.
+    // The window's own font, which its buttons take: an 8.25-point sans, in which the buttons'
+    // captions fit them.
     QFont font(InstalledFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -64,6 +68,77 @@ void Form1::Show() {
     show();
     Text1->FocusSelectingAll();
 }
+
+// ---- Building -----------------------------------------------------------------------
+
+void Form1::BuildControls() {
+    layout::Builder build(*this);
+    BuildNisabPanel(build);
+    BuildButtons(build);
+    BuildEntryBoxes(build);
+    BuildCaptions(build);
+    build.Finish();
+    NameForScreenReaders();
+    SetCancelButton(Command2);
+    SetBackground(QColor::fromRgb(layout::WindowBackground),
+                  LoadPicture(QStringLiteral(":/background.jpg"), devicePixelRatioF()));
+}
+
+// The panel first, so that its own controls have a parent.
+void Form1::BuildNisabPanel(layout::Builder& build) {
+    Picture1 = build.Picture(layout::Picture1);
+    Text6 = build.Box(layout::Text6);
+    Command9 = build.Push(layout::Command9);
+    Command8 = build.Push(layout::Command8);
+    Text5 = build.Box(layout::Text5);
+    Label12 = build.Caption(layout::Label12);
+    Shape1 = build.Oval(layout::Shape1);
+    Label11 = build.Caption(layout::Label11);
+    Label10 = build.Caption(layout::Label10);
+    Label9 = build.Caption(layout::Label9);
+    Label8 = build.Caption(layout::Label8);
+    Label7 = build.Caption(layout::Label7);
+}
+
+void Form1::BuildButtons(layout::Builder& build) {
+    Command7 = build.Push(layout::Command7);
+    Command6 = build.Push(layout::Command6);
+    Command5 = build.Push(layout::Command5);
+    Command4 = build.Push(layout::Command4);
+    Command3 = build.Push(layout::Command3);
+    Command2 = build.Push(layout::Command2);
+    Command1 = build.Push(layout::Command1);
+}
+
+void Form1::BuildEntryBoxes(layout::Builder& build) {
+    Text4 = build.Box(layout::Text4);
+    Text3 = build.Box(layout::Text3);
+    Text2 = build.Box(layout::Text2);
+    Text1 = build.Box(layout::Text1);
+}
+
+void Form1::BuildCaptions(layout::Builder& build) {
+    Label6 = build.Caption(layout::Label6);
+    Label4 = build.Caption(layout::Label4);
+    Label3 = build.Caption(layout::Label3);
+    Label2 = build.Caption(layout::Label2);
+    Label1 = build.Caption(layout::Label1);
+}
+
+// Each box by the caption beside it; the panel's close button, a picture, by a name of its own.
+void Form1::NameForScreenReaders() {
+    layout::Describe(Text1, Label1);
+    layout::Describe(Text2, Label2);
+    layout::Describe(Text3, Label3);
+    layout::Describe(Text4, Label4);
+    layout::Describe(Text5, Label7);
+    layout::Describe(Text6, Label12);
+    Command9->setAccessibleName(Q(texts::CloseButtonName));
+    Command4->setAccessibleName(Q(texts::AboutButtonName));
+    Picture1->setAccessibleName(Q(texts::PanelName));
+}
+
+// ---- Connections -----------------------------------------------------------------------
 
 void Form1::Connect() {
     // The window and its controls live in one thread: every connection runs its handler at once,
@@ -90,7 +165,7 @@ void Form1::Connect() {
     connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
     connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
+        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -197,9 +272,11 @@ void Form1::Command1_Click() {
     }
     if (outcome.belowHint)
         Command5->click();
-    Text3->setText(Q(outcome.zakatText));
+    // The results in the digits the amount was typed in.
+    const DigitFamily digits = FamilyOf(amount);
+    Text3->setText(InFamily(Q(outcome.zakatText), digits, separator_));
     Text3->ShowStart();
-    Text4->setText(Q(outcome.remainderText));
+    Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
     Text4->ShowStart();
     Announce(*this, {Heard(*Label3, Text3->text()), Heard(*Label4, Text4->text())});
     Command3->setFocus();
@@ -227,8 +304,8 @@ void Form1::Command7_Click() {
     Label11->setVisible(false);
     Text5->FocusSelectingAll();
     // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->setToolTip(Q(layout::GoldPriceTip));
-    Text6->setToolTip(Q(layout::SilverPriceTip));
+    Text5->setToolTip(Q(texts::GoldPriceTip));
+    Text6->setToolTip(Q(texts::SilverPriceTip));
 }
 
 void Form1::Command8_Click() {
@@ -236,13 +313,16 @@ void Form1::Command8_Click() {
     const QString silver = Text6->text();
     const QString amount = Text1->text();
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
+    // Each nisab in the digits of the price it comes from.
+    const DigitFamily goldDigits = FamilyOf(gold);
+    const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(MsgSilverOnly(outcome.silverNisab), Text5);
+        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
         return Refuse(MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(MsgGoldOnly(outcome.goldNisab), Text6);
+        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
         return Refuse(MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
@@ -250,7 +330,10 @@ void Form1::Command8_Click() {
     case NisabCase::Both:
         break;
     }
-    Label9->setText(Q(outcome.nisabText));
+    // The nisab shown is the lower of the two, the silver one when they are equal.
+    const DigitFamily shownDigits =
+        outcome.goldNisab < outcome.silverNisab ? goldDigits : silverDigits;
+    Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
     Label9->setVisible(true);
     Label10->setVisible(true);
     Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
@@ -262,14 +345,16 @@ void Form1::Command8_Click() {
     } else {
         Label11->setVisible(false);
     }
-    Text5->setToolTip(Q(outcome.goldTip));
-    Text6->setToolTip(Q(outcome.silverTip));
+    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
+    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
     Picture1->setVisible(false);
     CoverWindow(false);
+    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    Command7->setFocus();
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {

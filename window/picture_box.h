@@ -27,18 +27,4 @@ private:
     QPixmap picture_;
 };
 
-// An oval outline; it never takes input.
-class Shape final : public QWidget {
-    Q_OBJECT
-public:
-    Shape(QWidget* parent, const TwipsRect& rect, QColor colour, int penPixels);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
-    int pen_;
-};
-
 } // namespace zakat

@@ -4,6 +4,7 @@
 // The expected texts are the design's captions and messages as they should be heard, written
 // out here by hand: no tatweel, no padding blanks, no spaced dots.
 #include "fixture.h"
+#include "qt_private.h"
 #include "window/accessibility.h"
 
 #include <QAccessible>
@@ -11,10 +12,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace zakat::testing {
 namespace {
@@ -56,20 +53,12 @@ void Record(QAccessibleEvent* event) {
     }
 }
 
-// The platform's accessibility on, as a screen reader on the bus turns it on: only then do the
-// controls raise their events.
-void SetAccessibilityActive(bool active) {
-    if (QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(active);
-}
-
 class AccessibilityTest : public FormTest {
 protected:
     std::vector<QString> heard;
 
     void SetUp() override {
-        SetAccessibilityActive(true);
+        qt_private::SetAccessibilityActive(true);
         ASSERT_TRUE(QAccessible::isActive());
         events = &heard;
         previous_ = QAccessible::installUpdateHandler(Record);
@@ -80,7 +69,7 @@ protected:
     void TearDown() override {
         QAccessible::installUpdateHandler(previous_);
         events = nullptr;
-        SetAccessibilityActive(false);
+        qt_private::SetAccessibilityActive(false);
     }
 
     static QAccessibleInterface* Accessible(QObject* object) {
@@ -416,8 +405,7 @@ TEST_F(AccessibilityTest, TheMotionsWaitAnswersPostedCallsAndKeepsInputQueued) {
     bool answered = false;
     QMetaObject::invokeMethod(
         form.get(), [&] { answered = true; }, Qt::QueuedConnection);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        form->windowHandle(), QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
     ScreenClock clock;
     clock.SleepUntil(clock.Now());
     EXPECT_TRUE(answered);
