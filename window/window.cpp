@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace zakat {
 
@@ -36,6 +37,14 @@ protected:
                event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
     }
 };
+
+// Posted when a motion is over, to deliver what was queued meanwhile from the event loop. A posted
+// event of its own, not a zero timer: those are posted calls, which a motion answers between
+// its frames.
+QEvent::Type SettleEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 } // namespace
 
@@ -127,7 +136,8 @@ void Window::RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
 }
 
 void Window::Settle() {
-    if (!settling_ || ended_)
+    // Never inside a motion or a message box: the one that holds Busy settles when it is done.
+    if (!settling_ || ended_ || busy_ > 0)
         return;
     const int ended = motionsEnded_;
     // Everything queued is delivered here, each click judged; a click may start another motion,
@@ -172,10 +182,19 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Window::WhenFree(std::function<void()> action) {
+    if (busy_ > 0)
+        whenFree_.push_back(std::move(action));
+    else
+        QTimer::singleShot(0, this, std::move(action));
+}
+
 void Window::Release() {
     // What waited runs from the event loop, once this handler has returned.
     if (settling_)
-        QTimer::singleShot(0, this, &Window::Settle);
+        QCoreApplication::postEvent(this, new QEvent(SettleEvent()));
+    for (std::function<void()>& action : std::exchange(whenFree_, {}))
+        QTimer::singleShot(0, this, std::move(action));
     if (closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] {
@@ -232,6 +251,10 @@ void Window::closeEvent(QCloseEvent* event) {
 }
 
 bool Window::event(QEvent* event) {
+    if (event->type() == SettleEvent()) {
+        Settle();
+        return true;
+    }
     // Activate runs from the event loop, not inside the activation's own delivery.
     if (event->type() == QEvent::WindowActivate && !activated_)
         QTimer::singleShot(0, this, &Window::RequestActivate);

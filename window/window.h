@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace zakat {
 
@@ -53,6 +54,8 @@ public:
     // started and where it ended.
     void RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
                    const std::function<void(float)>& apply);
+    // Runs the action from the event loop, once no handler runs an event loop of its own.
+    void WhenFree(std::function<void()> action);
 
     // Held while a handler runs an event loop of its own (a message box, a motion).
     class Busy {
@@ -106,6 +109,7 @@ private:
     QRegion swept_;
     int motionsEnded_ = 0;
     bool droppingGesture_ = false; // from a dropped press until its buttons are all up
+    std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     QPixmap picture_;
 };

@@ -2,6 +2,9 @@
 #include "qt_private.h"
 
 #include <QEvent>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace zakat::testing::qt_private {
@@ -41,6 +44,12 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pres
 
 void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
+}
+
+void SetAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
 }
 
 } // namespace zakat::testing::qt_private

@@ -29,4 +29,8 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pres
 // The close box, queued.
 void QueueClose(QWindow* window);
 
+// The platform's accessibility on or off, as a screen reader on the accessibility bus turns it
+// on: only while it is on do the controls raise their accessibility events.
+void SetAccessibilityActive(bool active);
+
 } // namespace zakat::testing::qt_private
