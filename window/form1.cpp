@@ -5,6 +5,7 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/accessibility.h"
 #include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
@@ -45,13 +46,15 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , pacer_(pacer)
     , separator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccessibility();
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
                    Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
                    Q(texts::VersionText));
+    setAccessibleName(Q(texts::WindowName));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    // The window's own font, which its buttons take: the 8-point sans that forms of this kind
-    // were drawn in, so that the buttons' captions fit them.
+    // The window's own font, which its buttons take: an 8.25-point sans, in which the buttons'
+    // captions fit them.
     QFont font(InstalledFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -133,6 +136,8 @@ void Form1::NameForScreenReaders() {
     layout::Describe(Text5, Label7);
     layout::Describe(Text6, Label12);
     Command9->setAccessibleName(Q(texts::CloseButtonName));
+    Command4->setAccessibleName(Q(texts::AboutButtonName));
+    Picture1->setAccessibleName(Q(texts::PanelName));
 }
 
 // ---- Connections -----------------------------------------------------------------------
@@ -162,7 +167,7 @@ void Form1::Connect() {
     connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
     connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
+        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -196,6 +201,11 @@ void Form1::CoverWindow(bool covered) {
          std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Command1, Command2, Command3,
                                          Command4, Command5, Command6, Command7})
         control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    // Screen readers see what the eye sees: the panel's controls, and not those beneath it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Text1, Text2, Text3, Text4, Command1, Command2, Command3, Command4, Command5, Command6,
+             Command7, Label1, Label2, Label3, Label4})
+        SetCovered(*control, covered);
 }
 
 // ---- Start-up and exit -----------------------------------------------------------------
@@ -270,6 +280,7 @@ void Form1::Command1_Click() {
     Text3->ShowStart();
     Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
     Text4->ShowStart();
+    Announce(*this, {Heard(*Label3, Text3->text()), Heard(*Label4, Text4->text())});
     Command3->setFocus();
     Command1->setEnabled(false);
 }
@@ -327,9 +338,11 @@ void Form1::Command8_Click() {
     Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
     Label9->setVisible(true);
     Label10->setVisible(true);
+    Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
         Label11->setVisible(true);
+        Announce(*this, {Label11->text()});
         RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeftTwips(value); });
     } else {
         Label11->setVisible(false);
@@ -342,6 +355,8 @@ void Form1::Command9_Click() {
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
     Picture1->setVisible(false);
     CoverWindow(false);
+    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    Command7->setFocus();
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {

@@ -3,6 +3,7 @@
 // control from its row.
 #include "window/layout.h"
 
+#include "window/accessibility.h"
 #include "window/application.h"
 #include "window/fonts.h"
 #include "window/pictures.h"
@@ -226,7 +227,7 @@ qreal Builder::Ratio() const {
 
 void Describe(TextBox* box, Label* label) {
     label->setBuddy(box);
-    box->setAccessibleName(label->text().trimmed());
+    box->setAccessibleName(SpokenText(label->text()));
 }
 
 } // namespace zakat::layout

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace zakat {
 
@@ -97,8 +98,17 @@ Window::Busy::~Busy() {
         window_.Release();
 }
 
+void Window::WhenFree(std::function<void()> action) {
+    if (busy_ > 0)
+        whenFree_.push_back(std::move(action));
+    else
+        QTimer::singleShot(0, this, std::move(action));
+}
+
 void Window::Release() {
     // What waited runs from the event loop, once this handler has returned.
+    for (std::function<void()>& action : std::exchange(whenFree_, {}))
+        QTimer::singleShot(0, this, std::move(action));
     if (closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] {

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace zakat {
 
@@ -41,6 +43,9 @@ public:
     void End();
     bool Ended() const { return ended_; }
 
+    // Runs the action from the event loop, once no handler runs an event loop of its own.
+    void WhenFree(std::function<void()> action);
+
     // Held while a handler runs an event loop of its own (a message box, a motion).
     class Busy {
     public:
@@ -76,6 +81,7 @@ private:
     bool ended_ = false;
     int busy_ = 0;
     bool closePending_ = false;
+    std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     QPixmap picture_;
 };

@@ -2,6 +2,9 @@
 #include "qt_private.h"
 
 #include <QEvent>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace zakat::testing::qt_private {
@@ -17,6 +20,12 @@ void QueueKey(QWindow* window, Qt::Key key, const QString& text) {
                                                      Qt::NoModifier, text);
 }
 
+void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text,
+             bool autoRepeat) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, type, key, Qt::NoModifier, text, autoRepeat);
+}
+
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {
     QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton,
                                                        Qt::LeftButton, QEvent::MouseButtonPress);
@@ -26,6 +35,12 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {
 
 void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
+}
+
+void SetAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
 }
 
 } // namespace zakat::testing::qt_private
