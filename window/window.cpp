@@ -3,6 +3,7 @@
 
 #include "window/application.h"
 #include "window/button.h"
+#include "window/desktop.h"
 #include "window/motion.h"
 
 #include <QCloseEvent>
@@ -23,8 +24,10 @@ namespace zakat {
 
 namespace {
 
-// Where no window manager activates the window, its first show counts as activation after this.
-constexpr int ActivationFallbackMs = 250;
+// A window manager that maps a new window without activating it (one that guards the focus of
+// the window in use) would leave the strip waiting; its first frame counts as activation after
+// this long.
+constexpr int UnactivatedUnderWindowManagerMs = 250;
 
 // Once the program has ended, input that was queued meanwhile reaches no control.
 class InputAfterEnd final : public QObject {
@@ -218,14 +221,27 @@ void Window::paintEvent(QPaintEvent* event) {
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
     painter.drawPixmap(0, 0, picture_);
+    if (!painted_) {
+        painted_ = true;
+        // Once this first frame is on the screen: at the top of the event loop.
+        QTimer::singleShot(0, this, &Window::FirstFrameShown);
+    }
 }
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (QWindow* platformWindow = windowHandle())
         platformWindow->installEventFilter(this);
-    if (!activated_)
-        QTimer::singleShot(ActivationFallbackMs, this, &Window::RequestActivate);
+}
+
+void Window::FirstFrameShown() {
+    if (activated_ || ended_)
+        return;
+    // With no window manager nothing will activate the window: its first frame does.
+    if (!WindowManagerRuns(*this))
+        RequestActivate();
+    else
+        QTimer::singleShot(UnactivatedUnderWindowManagerMs, this, &Window::RequestActivate);
 }
 
 void Window::RequestActivate() {

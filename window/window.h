@@ -20,8 +20,9 @@ struct SteppedMotion;
 // the client area is the outer size less that frame, so the window's content is never cut. The
 // user cannot resize it.
 //
-// Activate is raised once, at the top of the event loop after the window is first shown and
-// activated (or shown, where no window manager activates it); Unload when the user closes it.
+// Activate is raised once, at the top of the event loop, when the window is first activated; where
+// no window manager runs to activate it, when its first frame has been painted. Unload is raised
+// when the user closes the window.
 // While the program is busy in a handler that lets events through (a message box, a motion), a
 // close request and the first activation wait until it is done.
 class Window : public QWidget {
@@ -94,11 +95,13 @@ private:
 
     void ApplyGeometry();
     void RequestActivate();
+    void FirstFrameShown();
     void Release();
 
     float clientWidth_;
     float outerHeight_;
     bool activated_ = false;
+    bool painted_ = false;
     bool activatePending_ = false;
     bool ended_ = false;
     int busy_ = 0;
