@@ -5,6 +5,7 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/accessibility.h"
 #include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
@@ -29,10 +30,12 @@ constexpr int Enter = 13;
 // decoded as it is added and every size goes to the window system as the window is created, so
 // the large ones are left to the desktop entry's icon, which the install puts in the icon theme.
 QIcon WindowIcon() {
-    QIcon icon(QStringLiteral(":/icon.png"));
-    for (const int size : {16, 22, 24, 48, 64})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return LoadIcon({{":/icon-16.png", 16},
+                     {":/icon-22.png", 22},
+                     {":/icon-24.png", 24},
+                     {":/icon.png", 32},
+                     {":/icon-48.png", 48},
+                     {":/icon-64.png", 64}});
 }
 
 } // namespace
@@ -43,9 +46,11 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , pacer_(pacer)
     , separator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccessibility();
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
                    Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
                    Q(texts::VersionText));
+    setAccessibleName(Q(texts::WindowName));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
     QFont font(InstalledFamily(Q(layout::WindowFontFamily)));
@@ -129,6 +134,8 @@ void Form1::NameForScreenReaders() {
     layout::Describe(Text5, Label7);
     layout::Describe(Text6, Label12);
     Command9->setAccessibleName(Q(texts::CloseButtonName));
+    Command4->setAccessibleName(Q(texts::AboutButtonName));
+    Picture1->setAccessibleName(Q(texts::PanelName));
 }
 
 // ---- Connections -----------------------------------------------------------------------
@@ -172,8 +179,7 @@ void Form1::Refuse(const Message& message, TextBox* box) {
 }
 
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
-    const Busy busy(*this);
-    pacer_.Run(motion, apply);
+    Window::RunMotion(pacer_, motion, apply);
 }
 
 void Form1::PlaceCentredHigh() {
@@ -192,6 +198,11 @@ void Form1::CoverWindow(bool covered) {
          std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Command1, Command2, Command3,
                                          Command4, Command5, Command6, Command7})
         control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    // Screen readers see what the eye sees: the panel's controls, and not those beneath it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Text1, Text2, Text3, Text4, Command1, Command2, Command3, Command4, Command5, Command6,
+             Command7, Label1, Label2, Label3, Label4})
+        SetCovered(*control, covered);
 }
 
 // ---- Start-up and exit -----------------------------------------------------------------
@@ -266,6 +277,7 @@ void Form1::Command1_Click() {
     Text3->ShowStart();
     Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
     Text4->ShowStart();
+    Announce(*this, {Heard(*Label3, Text3->text()), Heard(*Label4, Text4->text())});
     Command3->setFocus();
     Command1->setEnabled(false);
 }
@@ -323,9 +335,11 @@ void Form1::Command8_Click() {
     Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
     Label9->setVisible(true);
     Label10->setVisible(true);
+    Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
         Label11->setVisible(true);
+        Announce(*this, {Label11->text()});
         RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeftTwips(value); });
     } else {
         Label11->setVisible(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/message_box.h"
 
+#include "window/accessibility.h"
 #include "window/text.h"
 #include "window/texts.h"
 
@@ -99,6 +100,9 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     setFont(QApplication::font());
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Q(message.title));
+    // Screen readers are given the title and the text fit for speech; the screen shows them as
+    // they are.
+    setAccessibleName(SpokenText(windowTitle()));
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -118,6 +122,7 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     label->setObjectName(QStringLiteral("Text"));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    label->setAccessibleName(SpokenText(text));
     label->setLayoutDirection(Qt::RightToLeft);
     const Qt::Alignment side = (message.style & MB_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
