@@ -181,8 +181,7 @@ void Form1::Refuse(const Message& message, TextBox* box) {
 }
 
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
-    const Busy busy(*this);
-    pacer_.Run(motion, apply);
+    Window::RunMotion(pacer_, motion, apply);
 }
 
 void Form1::PlaceCentredHigh() {
