@@ -35,13 +35,13 @@ else()
     if(CLANG_FORMAT)
         set(velmora_format_missing "${CLANG_FORMAT} is clang-format ${clang_format_version}")
     else()
-        set(velmora_format_missing "there is no clang-format here")
+        set(velmora_format_missing "there is no clang-format")
     endif()
     add_custom_target(format
         COMMAND ${CMAKE_COMMAND} -E echo
                 "format: the layout is clang-format ${velmora_format_version}'s, and ${velmora_format_missing}"
         COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
-    message(STATUS "Format check: skipped, ${velmora_format_missing}, not ${velmora_format_version}")
+    message(STATUS "Format check: skipped, the layout is clang-format ${velmora_format_version}'s and ${velmora_format_missing}")
 endif()
 
 if(BUILD_TESTING)
