@@ -197,22 +197,22 @@ bool Round(ObservingPacer& pacer) {
     Settle(200);
 
     pacer.target = form.Picture1;
-    form.Command7->Press();
+    form.Command7->click();
     Settle(200);
 
-    form.Text1->SetText(QStringLiteral("1000"));
-    form.Text5->SetText(QStringLiteral("50"));
-    form.Text6->SetText(QStringLiteral("2"));
+    form.Text1->setText(QStringLiteral("1000"));
+    form.Text5->setText(QStringLiteral("50"));
+    form.Text6->setText(QStringLiteral("2"));
     pacer.target = form.Label11;
-    form.Command8->Press();
+    form.Command8->click();
     Settle(200);
 
     pacer.target = form.Picture1;
-    form.Command9->Press();
+    form.Command9->click();
     Settle(200);
 
     pacer.target = &form;
-    form.Command2->Press();
+    form.Command2->click();
     if (pacer.runs != before + 5 || !form.Ended()) {
         std::fprintf(stderr, "a round ran %d motions, not 5, or did not end\n",
                      pacer.runs - before);

@@ -44,17 +44,17 @@ int main(int argc, char* argv[]) {
     form.activateWindow();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    form.SetHeight(5305); // grown, where no activation came
-    form.Text1->SetText(QStringLiteral("10000"));
-    form.Command1->SetEnabled(true);
-    form.Command1->Press();
+    form.SetHeightTwips(5305); // grown, where no activation came
+    form.Text1->setText(QStringLiteral("10000"));
+    form.Command1->setEnabled(true);
+    form.Command1->click();
     bool ok = Save(form, out.filePath(QStringLiteral("window.png")));
 
-    form.Text1->SetText(QStringLiteral("1000"));
-    form.Command7->Press();
-    form.Text5->SetText(QStringLiteral("50"));
-    form.Text6->SetText(QStringLiteral("2"));
-    form.Command8->Press();
+    form.Text1->setText(QStringLiteral("1000"));
+    form.Command7->click();
+    form.Text5->setText(QStringLiteral("50"));
+    form.Text6->setText(QStringLiteral("2"));
+    form.Command8->click();
     ok = Save(form, out.filePath(QStringLiteral("panel.png"))) && ok;
     return ok ? 0 : 1;
 }

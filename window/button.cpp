@@ -12,7 +12,10 @@ Button::Button(QWidget* parent, const TwipsRect& rect)
     : QAbstractButton(parent) {
     Place(*this, rect);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractButton::clicked, this, &Button::Press, Qt::DirectConnection);
+}
+
+void Button::click() {
+    Q_EMIT clicked(isChecked());
 }
 
 void Button::SetPicture(const QPixmap& picture) {
@@ -29,7 +32,7 @@ void Button::keyPressEvent(QKeyEvent* event) {
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
         if (!event->isAutoRepeat())
-            Press();
+            click();
         return;
     }
     QAbstractButton::keyPressEvent(event);

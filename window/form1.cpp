@@ -5,9 +5,13 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/accessibility.h"
+#include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
+#include "window/pictures.h"
 #include "window/text.h"
+#include "window/texts.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -40,18 +44,21 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , pacer_(pacer)
     , separator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Q(ProgramWebAddress) + QString(8, u' ') + QStringLiteral("Velmora") +
-                   QString(12, u' ') + Q(u"الإصدار 2.1"));
+    InstallAccessibility();
+    setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
+                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
+                   Q(texts::VersionText));
+    setAccessibleName(Q(texts::WindowName));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    // The window's own font, which its buttons take: the 8-point sans that forms of this kind
-    // were drawn in, so that the buttons' captions fit them.
+    // The window's own font, which its buttons take: an 8.25-point sans, in which the buttons'
+    // captions fit them.
     QFont font(InstalledFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     setFont(font);
     BuildControls();
     Connect();
-    Text1->SetFocus();
+    Text1->FocusSelectingAll();
 }
 
 void Form1::Show() {
@@ -59,43 +66,106 @@ void Form1::Show() {
     // The strip is first seen where Activate puts it.
     PlaceCentredHigh();
     show();
-    Text1->SetFocus();
+    Text1->FocusSelectingAll();
 }
 
+// ---- Building -----------------------------------------------------------------------
+
+void Form1::BuildControls() {
+    layout::Builder build(*this);
+    BuildNisabPanel(build);
+    BuildButtons(build);
+    BuildEntryBoxes(build);
+    BuildCaptions(build);
+    build.Finish();
+    NameForScreenReaders();
+    SetCancelButton(Command2);
+    SetBackground(QColor::fromRgb(layout::WindowBackground),
+                  LoadPicture(QStringLiteral(":/background.jpg"), devicePixelRatioF()));
+}
+
+// The panel first, so that its own controls have a parent.
+void Form1::BuildNisabPanel(layout::Builder& build) {
+    Picture1 = build.Picture(layout::Picture1);
+    Text6 = build.Box(layout::Text6);
+    Command9 = build.Push(layout::Command9);
+    Command8 = build.Push(layout::Command8);
+    Text5 = build.Box(layout::Text5);
+    Label12 = build.Caption(layout::Label12);
+    Shape1 = build.Oval(layout::Shape1);
+    Label11 = build.Caption(layout::Label11);
+    Label10 = build.Caption(layout::Label10);
+    Label9 = build.Caption(layout::Label9);
+    Label8 = build.Caption(layout::Label8);
+    Label7 = build.Caption(layout::Label7);
+}
+
+void Form1::BuildButtons(layout::Builder& build) {
+    Command7 = build.Push(layout::Command7);
+    Command6 = build.Push(layout::Command6);
+    Command5 = build.Push(layout::Command5);
+    Command4 = build.Push(layout::Command4);
+    Command3 = build.Push(layout::Command3);
+    Command2 = build.Push(layout::Command2);
+    Command1 = build.Push(layout::Command1);
+}
+
+void Form1::BuildEntryBoxes(layout::Builder& build) {
+    Text4 = build.Box(layout::Text4);
+    Text3 = build.Box(layout::Text3);
+    Text2 = build.Box(layout::Text2);
+    Text1 = build.Box(layout::Text1);
+}
+
+void Form1::BuildCaptions(layout::Builder& build) {
+    Label6 = build.Caption(layout::Label6);
+    Label4 = build.Caption(layout::Label4);
+    Label3 = build.Caption(layout::Label3);
+    Label2 = build.Caption(layout::Label2);
+    Label1 = build.Caption(layout::Label1);
+}
+
+// Each box by the caption beside it; the panel's close button, a picture, by a name of its own.
+void Form1::NameForScreenReaders() {
+    layout::Describe(Text1, Label1);
+    layout::Describe(Text2, Label2);
+    layout::Describe(Text3, Label3);
+    layout::Describe(Text4, Label4);
+    layout::Describe(Text5, Label7);
+    layout::Describe(Text6, Label12);
+    Command9->setAccessibleName(Q(texts::CloseButtonName));
+    Command4->setAccessibleName(Q(texts::AboutButtonName));
+    Picture1->setAccessibleName(Q(texts::PanelName));
+}
+
+// ---- Connections -----------------------------------------------------------------------
+
 void Form1::Connect() {
-    constexpr auto direct = Qt::DirectConnection;
-    connect(this, &Window::Activate, this, &Form1::Form_Activate, direct);
-    connect(this, &Window::Unload, this, &Form1::Form_Unload, direct);
-    connect(Command2, &Button::Click, this, &Form1::Command2_Click, direct);
+    // The window and its controls live in one thread: every connection runs its handler at once,
+    // inside the setter or the press that raised it.
+    connect(this, &Window::Activate, this, &Form1::Form_Activate);
+    connect(this, &Window::Unload, this, &Form1::Form_Unload);
+    connect(Command2, &Button::clicked, this, &Form1::Command2_Click);
 
-    connect(Text1, &TextBox::KeyPress, this, &Form1::Text1_KeyPress, direct);
-    connect(Text2, &TextBox::KeyPress, this, &Form1::Text2_KeyPress, direct);
-    connect(
-        Text1, &TextBox::Change, this, [this] { EntryBox_Change(Text1); }, direct);
-    connect(
-        Text2, &TextBox::Change, this, [this] { EntryBox_Change(Text2); }, direct);
-    connect(Command1, &Button::Click, this, &Form1::Command1_Click, direct);
-    connect(Command3, &Button::Click, this, &Form1::Command3_Click, direct);
-    connect(
-        Command4, &Button::Click, this, [this] { ShowMessage(MsgAbout()); }, direct);
-    connect(
-        Command5, &Button::Click, this, [this] { ShowMessage(MsgNisabInfo()); }, direct);
-    connect(
-        Command6, &Button::Click, this, [this] { ShowMessage(MsgWhatsNew()); }, direct);
+    new KeyPressFilter(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
+    new KeyPressFilter(Text2, [this](int& keyAscii) { Text2_KeyPress(keyAscii); });
+    connect(Text1, &TextBox::textChanged, this, [this] { EntryBox_Change(Text1); });
+    connect(Text2, &TextBox::textChanged, this, [this] { EntryBox_Change(Text2); });
+    connect(Command1, &Button::clicked, this, &Form1::Command1_Click);
+    connect(Command3, &Button::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &Button::clicked, this, [this] { ShowMessage(MsgAbout()); });
+    connect(Command5, &Button::clicked, this, [this] { ShowMessage(MsgNisabInfo()); });
+    connect(Command6, &Button::clicked, this, [this] { ShowMessage(MsgWhatsNew()); });
 
-    connect(Command7, &Button::Click, this, &Form1::Command7_Click, direct);
-    connect(Command8, &Button::Click, this, &Form1::Command8_Click, direct);
-    connect(Command9, &Button::Click, this, &Form1::Command9_Click, direct);
-    connect(Text5, &TextBox::KeyPress, this, &Form1::Text5_KeyPress, direct);
-    connect(Text6, &TextBox::KeyPress, this, &Form1::Text6_KeyPress, direct);
-    connect(
-        Text5, &TextBox::Change, this, [this] { PriceBox_Change(Text5); }, direct);
-    connect(
-        Text6, &TextBox::Change, this, [this] { PriceBox_Change(Text6); }, direct);
+    connect(Command7, &Button::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &Button::clicked, this, &Form1::Command8_Click);
+    connect(Command9, &Button::clicked, this, &Form1::Command9_Click);
+    new KeyPressFilter(Text5, [this](int& keyAscii) { Text5_KeyPress(keyAscii); });
+    new KeyPressFilter(Text6, [this](int& keyAscii) { Text6_KeyPress(keyAscii); });
+    connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
+    connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(
-            box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); },
-            direct);
+        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -105,7 +175,7 @@ void Form1::ShowMessage(const Message& message) {
 
 void Form1::Refuse(const Message& message, TextBox* box) {
     ShowMessage(message);
-    box->SetFocus();
+    box->FocusSelectingAll();
 }
 
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
@@ -115,13 +185,13 @@ void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(floa
 
 void Form1::PlaceCentredHigh() {
     const ScreenTwips screen = ScreenOf(*this);
-    const float width = Width();
-    const float height = Height();
+    const float width = WidthTwips();
+    const float height = HeightTwips();
     // Centred across the screen, and higher than a centred strip would stand, so that the grown
     // window ends up near the middle; never above or left of the screen.
     const float left = (screen.width - width) / 2;
     const float top = (screen.height - height) / 2 - RaiseAboveCentre;
-    Move(screen.left + std::max(0.0f, left), screen.top + std::max(0.0f, top));
+    MoveTwips(screen.left + std::max(0.0f, left), screen.top + std::max(0.0f, top));
 }
 
 void Form1::CoverWindow(bool covered) {
@@ -129,60 +199,65 @@ void Form1::CoverWindow(bool covered) {
          std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Command1, Command2, Command3,
                                          Command4, Command5, Command6, Command7})
         control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    // Screen readers see what the eye sees: the panel's controls, and not those beneath it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Text1, Text2, Text3, Text4, Command1, Command2, Command3, Command4, Command5, Command6,
+             Command7, Label1, Label2, Label3, Label4})
+        SetCovered(*control, covered);
 }
 
 // ---- Start-up and exit -----------------------------------------------------------------
 
 void Form1::Form_Load() {
-    SetHeight(LoadHeight);
+    SetHeightTwips(LoadHeight);
 }
 
 void Form1::Form_Activate() {
     PlaceCentredHigh();
-    Picture1->SetTop(PanelTopAfterStart);
-    RunMotion(WindowGrow(Height()), [this](float value) { SetHeight(value); });
+    Picture1->SetTopTwips(PanelTopAfterStart);
+    RunMotion(WindowGrow(HeightTwips()), [this](float value) { SetHeightTwips(value); });
 }
 
 void Form1::Form_Unload() {
-    Command2->Press();
+    Command2->click();
 }
 
 void Form1::Command2_Click() {
     ShowMessage(MsgExitReminder());
-    RunMotion(WindowShrink, [this](float value) { SetHeight(value); });
+    RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
 }
 
 // ---- The zakat entry -------------------------------------------------------------------
 
 void Form1::Text1_KeyPress(int& keyAscii) {
-    Command1->SetEnabled(true);
+    Command1->setEnabled(true);
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Text2->SetFocus();
+        Text2->FocusSelectingAll();
     }
 }
 
 void Form1::Text2_KeyPress(int& keyAscii) {
-    Command1->SetEnabled(true);
+    Command1->setEnabled(true);
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Command1->SetFocus();
+        Command1->setFocus();
     }
 }
 
 void Form1::EntryBox_Change(TextBox* box) {
     // A box never keeps a text that is not a number: the whole text goes, not only the key.
-    const QString text = box->Text();
+    const QString text = box->text();
     if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
         ShowMessage(MsgNotNumeric());
-        box->SetText(QString());
+        box->setText(QString());
     }
 }
 
 void Form1::Command1_Click() {
-    const QString amount = Text1->Text();
-    const QString years = Text2->Text();
+    const QString amount = Text1->text();
+    const QString years = Text2->text();
     const ZakatOutcome outcome = CalculateZakat(View(amount), View(years), separator_);
     switch (outcome.kind) {
     case ZakatCase::AmountMissing:
@@ -196,50 +271,58 @@ void Form1::Command1_Click() {
         break;
     }
     if (outcome.belowHint)
-        Command5->Press();
-    Text3->SetText(Q(outcome.zakatText));
-    Text4->SetText(Q(outcome.remainderText));
-    Command3->SetFocus();
-    Command1->SetEnabled(false);
+        Command5->click();
+    // The results in the digits the amount was typed in.
+    const DigitFamily digits = FamilyOf(amount);
+    Text3->setText(InFamily(Q(outcome.zakatText), digits, separator_));
+    Text3->ShowStart();
+    Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
+    Text4->ShowStart();
+    Announce(*this, {Heard(*Label3, Text3->text()), Heard(*Label4, Text4->text())});
+    Command3->setFocus();
+    Command1->setEnabled(false);
 }
 
 void Form1::Command3_Click() {
-    Text1->SetText(QString());
-    Text3->SetText(QString());
-    Text4->SetText(QString());
-    Command1->SetEnabled(false);
-    Text1->SetFocus();
+    Text1->setText(QString());
+    Text3->setText(QString());
+    Text4->setText(QString());
+    Command1->setEnabled(false);
+    Text1->FocusSelectingAll();
 }
 
 // ---- The nisab panel -------------------------------------------------------------------
 
 void Form1::Command7_Click() {
-    Picture1->SetVisible(true);
+    Picture1->setVisible(true);
     CoverWindow(true);
-    Label9->SetCaption(QString());
-    Label10->SetVisible(false);
-    Text5->SetText(QString());
-    Text6->SetText(QString());
-    RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTop(value); });
-    Label11->SetVisible(false);
-    Text5->SetFocus();
+    Label9->setText(QString());
+    Label10->setVisible(false);
+    Text5->setText(QString());
+    Text6->setText(QString());
+    RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTopTwips(value); });
+    Label11->setVisible(false);
+    Text5->FocusSelectingAll();
     // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->SetToolTipText(Q(layout::GoldPriceTip));
-    Text6->SetToolTipText(Q(layout::SilverPriceTip));
+    Text5->setToolTip(Q(texts::GoldPriceTip));
+    Text6->setToolTip(Q(texts::SilverPriceTip));
 }
 
 void Form1::Command8_Click() {
-    const QString gold = Text5->Text();
-    const QString silver = Text6->Text();
-    const QString amount = Text1->Text();
+    const QString gold = Text5->text();
+    const QString silver = Text6->text();
+    const QString amount = Text1->text();
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
+    // Each nisab in the digits of the price it comes from.
+    const DigitFamily goldDigits = FamilyOf(gold);
+    const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(MsgSilverOnly(outcome.silverNisab), Text5);
+        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
         return Refuse(MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(MsgGoldOnly(outcome.goldNisab), Text6);
+        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
         return Refuse(MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
@@ -247,37 +330,44 @@ void Form1::Command8_Click() {
     case NisabCase::Both:
         break;
     }
-    Label9->SetCaption(Q(outcome.nisabText));
-    Label9->SetVisible(true);
-    Label10->SetVisible(true);
-    Text5->SetFocus();
+    // The nisab shown is the lower of the two, the silver one when they are equal.
+    const DigitFamily shownDigits =
+        outcome.goldNisab < outcome.silverNisab ? goldDigits : silverDigits;
+    Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
+    Label9->setVisible(true);
+    Label10->setVisible(true);
+    Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
+    Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
-        Label11->SetVisible(true);
-        RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeft(value); });
+        Label11->setVisible(true);
+        Announce(*this, {Label11->text()});
+        RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeftTwips(value); });
     } else {
-        Label11->SetVisible(false);
+        Label11->setVisible(false);
     }
-    Text5->SetToolTipText(Q(outcome.goldTip));
-    Text6->SetToolTipText(Q(outcome.silverTip));
+    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
+    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
-    RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTop(value); });
-    Picture1->SetVisible(false);
+    RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
+    Picture1->setVisible(false);
     CoverWindow(false);
+    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    Command7->setFocus();
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Text6->SetFocus();
+        Text6->FocusSelectingAll();
     }
 }
 
 void Form1::Text6_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) {
         keyAscii = 0;
-        Command8->Press();
+        Command8->click();
     }
 }
 
@@ -288,9 +378,9 @@ void Form1::PriceBox_Change(TextBox* box) {
 }
 
 void Form1::HideNisabResult() {
-    Label9->SetVisible(false);
-    Label10->SetVisible(false);
-    Label11->SetVisible(false);
+    Label9->setVisible(false);
+    Label10->setVisible(false);
+    Label11->setVisible(false);
 }
 
 } // namespace zakat

@@ -2,10 +2,10 @@
 #pragma once
 
 // Form1, the program's one window. Its controls are built from the layout rows
-// (window/layout.cpp), and it is a set of event handlers: each reads the texts of its controls,
-// asks the calculation core (calc/) for an outcome, then writes texts, moves the focus and shows
-// messages from the catalogue (messages/). All state of the program is the state of these
-// controls. Two seams come from outside: the message box, and the pacer that runs the stepped
+// (window/layout.cpp) in a few named steps, and it is a set of event handlers: each reads the texts
+// of its controls, asks the calculation core (calc/) for an outcome, then writes texts, moves the
+// focus and shows messages from the catalogue (messages/). All state of the program is the state of
+// these controls. Two seams come from outside: the message box, and the pacer that runs the stepped
 // motions; tests pass recording ones.
 //
 // Start: Load shrinks the window to a strip; Activate centres it and grows it. The zakat entry
@@ -15,9 +15,11 @@
 
 #include "window/button.h"
 #include "window/label.h"
+#include "window/layout.h"
 #include "window/message_box.h"
 #include "window/motion.h"
 #include "window/picture_box.h"
+#include "window/shape.h"
 #include "window/text_box.h"
 #include "window/window.h"
 
@@ -66,7 +68,14 @@ public:
     Label* Label6 = nullptr;    // above the verse of the background picture
 
 private:
+    // Builds every control from its row, in the order of the window's design, then names them
+    // for screen readers and sets the cancel button and the background.
     void BuildControls();
+    void BuildNisabPanel(layout::Builder& build);
+    void BuildButtons(layout::Builder& build);
+    void BuildEntryBoxes(layout::Builder& build);
+    void BuildCaptions(layout::Builder& build);
+    void NameForScreenReaders();
     void Connect();
     void ShowMessage(const Message& message);
     // Tells the user what is wrong and puts the focus in the box at fault.

@@ -14,12 +14,12 @@ Label::Label(QWidget* parent, const TwipsRect& rect, bool autoSize)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Label::SetCaption(const QString& caption) {
-    setText(caption);
+void Label::setText(const QString& caption) {
+    QLabel::setText(caption);
     FitToText();
 }
 
-void Label::SetLeft(float twips) {
+void Label::SetLeftTwips(float twips) {
     twips_.left = twips;
     Place(*this, twips_);
 }

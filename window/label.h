@@ -15,12 +15,11 @@ class Label final : public QLabel {
 public:
     Label(QWidget* parent, const TwipsRect& rect, bool autoSize);
 
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption);
-    float Left() const { return twips_.left; }
-    void SetLeft(float twips);
-    bool Visible() const { return !isHidden(); }
-    void SetVisible(bool visible) { setVisible(visible); }
+    // Sets the caption; a self-sizing label takes the size of the new text. (QLabel::setText,
+    // which this hides, keeps the label's size.)
+    void setText(const QString& caption);
+    float LeftTwips() const { return twips_.left; }
+    void SetLeftTwips(float twips);
 
     // A label of fixed size whose box other controls partly cover: its face is narrowed until
     // the caption fits the room they leave, when it is first seen.

@@ -2,13 +2,24 @@
 #pragma once
 
 // The layout of the main window as data: one row per control, in the words of the window's
-// design (name, kind, place in twips, tab position, caption, colours, font, flags). Form1 builds
-// its controls from these rows (window/layout.cpp) and from nothing else.
+// design (name, kind, place in twips, tab position, caption, colours, font, flags), and the
+// builder that makes each control from its row. Form1 builds its controls with it from these
+// rows (window/layout.cpp) and from nothing else; their texts are in window/texts.h.
 
+#include "window/button.h"
+#include "window/label.h"
+#include "window/picture_box.h"
+#include "window/shape.h"
+#include "window/text_box.h"
 #include "window/twips.h"
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+namespace zakat {
+class Window;
+}
 
 namespace zakat::layout {
 
@@ -65,12 +76,46 @@ inline constexpr std::uint32_t WindowBackground = 0xFFFFFF;
 inline constexpr std::uint32_t ShapeColour = 0xFF0000;
 inline constexpr int ShapePenPixels = 2;
 
-// The instructions on the two price boxes, which opening the panel puts back.
-inline constexpr std::u16string_view GoldPriceTip =
-    u"إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم";
-inline constexpr std::u16string_view SilverPriceTip =
-    u"إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم";
+// The rows, in the order of the window's design: the nisab panel's controls (placed relative to
+// the panel) after the panel, then the window's own.
+extern const Row Picture1, Text6, Command9, Command8, Text5, Label12, Shape1, Label11, Label10,
+    Label9, Label8, Label7;
+extern const Row Command7, Command6, Command5, Command4, Command3, Command2, Command1, Text4, Text3,
+    Text2, Text1, Label6, Label4, Label3, Label2, Label1;
 
-inline constexpr std::u16string_view CloseButtonName = u"إغلاق"; // Command9 has no caption
+// Makes the controls of a window from their rows, one at a time, each with its name, colours,
+// font, direction and visibility; the panel's controls go on the panel, which must come first.
+class Builder {
+public:
+    explicit Builder(Window& window);
+
+    PictureBox* Picture(const Row& row);
+    TextBox* Box(const Row& row);
+    Button* Push(const Row& row);
+    Label* Caption(const Row& row);
+    Shape* Oval(const Row& row);
+
+    // Once every row is built: the tab order of the tab column; boxes and buttons above the
+    // labels and the oval, and the panel above every control of the window; the labels of fixed
+    // size narrowed to the room the boxes and buttons beside them leave.
+    void Finish();
+
+private:
+    struct Built {
+        const Row* row;
+        QWidget* widget;
+    };
+
+    template <typename Widget> Widget* Add(Widget* widget, const Row& row);
+    QWidget* Parent(const Row& row) const;
+    qreal Ratio() const;
+
+    Window& window_;
+    PictureBox* panel_ = nullptr;
+    std::vector<Built> built_;
+};
+
+// A box is known to screen readers by the caption of the label that describes it.
+void Describe(TextBox* box, Label* label);
 
 } // namespace zakat::layout

@@ -14,7 +14,7 @@ PictureBox::PictureBox(QWidget* parent, const TwipsRect& rect, QColor background
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetTop(float twips) {
+void PictureBox::SetTopTwips(float twips) {
     twips_.top = twips;
     Place(*this, twips_);
 }
@@ -25,22 +25,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), background_);
     painter.drawPixmap(0, 0, picture_);
-}
-
-Shape::Shape(QWidget* parent, const TwipsRect& rect, QColor colour, int penPixels)
-    : QWidget(parent)
-    , colour_(colour)
-    , pen_(penPixels) {
-    Place(*this, rect);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Shape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_, pen_));
-    const qreal inset = pen_ / 2.0;
-    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 } // namespace zakat

@@ -15,10 +15,8 @@ class PictureBox final : public QWidget {
 public:
     PictureBox(QWidget* parent, const TwipsRect& rect, QColor background, QPixmap picture);
 
-    float Top() const { return twips_.top; }
-    void SetTop(float twips);
-    bool Visible() const { return !isHidden(); }
-    void SetVisible(bool visible) { setVisible(visible); }
+    float TopTwips() const { return twips_.top; }
+    void SetTopTwips(float twips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,20 +25,6 @@ private:
     TwipsRect twips_;
     QColor background_;
     QPixmap picture_;
-};
-
-// An oval outline; it never takes input.
-class Shape final : public QWidget {
-    Q_OBJECT
-public:
-    Shape(QWidget* parent, const TwipsRect& rect, QColor colour, int penPixels);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
-    int pen_;
 };
 
 } // namespace zakat

@@ -14,14 +14,35 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 #include <limits>
 
 namespace zakat {
 
 namespace {
 
-// The character code a typed key carries, or -1 for a key that types no character (arrows,
-// Delete, Tab, Esc, function keys, a modifier on its own).
+// Refuses a text longer than the box may hold. A line edit asks it after every edit, however
+// the edit came (a key, a paste, a drop, an input method, undo or redo), and takes back an edit
+// it refuses, so the box keeps the text it had; the box is told, to say so once the edit is over.
+class LengthLimit final : public QValidator {
+public:
+    LengthLimit(QObject* parent, bool& refused)
+        : QValidator(parent)
+        , refused_(refused) {}
+
+    State validate(QString& input, int&) const override {
+        if (input.size() <= TextBox::MaxLength)
+            return Acceptable;
+        refused_ = true;
+        return Invalid;
+    }
+
+private:
+    bool& refused_;
+};
+
+} // namespace
+
 int CharacterCode(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
@@ -46,23 +67,33 @@ int CharacterCode(const QKeyEvent& event) {
     return text.front().unicode();
 }
 
-} // namespace
-
 TextBox::TextBox(QWidget* parent, const TwipsRect& rect)
     : QLineEdit(parent) {
     Place(*this, rect);
     // No length limit of Qt's own: a line edit cuts a longer text at 32,767 characters without a
     // word, so a pasted text that is not a number could lose the part that makes it so.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, &TextBox::Change, Qt::DirectConnection);
+    setValidator(new LengthLimit(this, refused_));
 }
 
-void TextBox::SetText(const QString& text) {
-    setText(text);
+bool TextBox::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    ReportRefusal();
+    return handled;
+}
+
+void TextBox::ReportRefusal() {
+    if (!refused_)
+        return;
+    refused_ = false;
+    Q_EMIT TextTooLong();
+}
+
+void TextBox::ShowStart() {
     setCursorPosition(0);
 }
 
-void TextBox::SetFocus() {
+void TextBox::FocusSelectingAll() {
     setFocus(Qt::OtherFocusReason);
     selectAll();
 }
@@ -75,14 +106,6 @@ void TextBox::SetFlat(bool flat) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    int code = CharacterCode(*event);
-    if (code >= 0) {
-        Q_EMIT KeyPress(code);
-        if (code == 0) {
-            event->accept();
-            return;
-        }
-    }
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         PasteFrom(QClipboard::Clipboard);
@@ -91,21 +114,12 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-std::optional<QString> TextBox::Accepted(const QString& pasted, qsizetype replaced) {
-    const QString cleaned = Q(CleanPastedText(View(pasted)));
-    if (text().size() - replaced + cleaned.size() > MaxLength) {
-        Q_EMIT PasteTooLong();
-        return std::nullopt;
-    }
-    return cleaned;
-}
-
 void TextBox::PasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
-    if (const auto cleaned =
-            Accepted(QGuiApplication::clipboard()->text(mode), selectedText().size()))
-        insert(*cleaned);
+    insert(Q(CleanPastedText(View(QGuiApplication::clipboard()->text(mode)))));
+    // The menu's paste comes here from outside the box's own events.
+    ReportRefusal();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -144,31 +158,9 @@ void TextBox::dropEvent(QDropEvent* event) {
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (const auto cleaned = Accepted(dropped->text(), 0)) {
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        insert(*cleaned);
-        setFocus(Qt::MouseFocusReason);
-    }
-}
-
-// Text committed by an input method is typed too: each of its characters raises KeyPress, and a
-// swallowed one is left out.
-void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (committed.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    QString kept;
-    for (const QChar c : committed) {
-        int code = c.unicode();
-        Q_EMIT KeyPress(code);
-        if (code != 0)
-            kept += c;
-    }
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert(Q(CleanPastedText(View(dropped->text()))));
+    setFocus(Qt::MouseFocusReason);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
@@ -178,6 +170,39 @@ void TextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+KeyPressFilter::KeyPressFilter(TextBox* box, Handler handler)
+    : QObject(box)
+    , handler_(std::move(handler)) {
+    box->installEventFilter(this);
+}
+
+bool KeyPressFilter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        int code = CharacterCode(*static_cast<QKeyEvent*>(event));
+        if (code < 0)
+            return false;
+        handler_(code);
+        if (code != 0)
+            return false;
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString committed = input->commitString();
+        QString kept;
+        for (const QChar c : committed) {
+            int code = c.unicode();
+            handler_(code);
+            if (code != 0)
+                kept += c;
+        }
+        if (kept.size() != committed.size())
+            input->setCommitString(kept, input->replacementStart(), input->replacementLength());
+    }
+    return false;
 }
 
 } // namespace zakat

@@ -5,20 +5,21 @@
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <optional>
+#include <functional>
 
 namespace zakat {
 
-// A text box. Setting its text raises Change before the setter returns (only when the text
-// differs), and so does every edit by the user. Each typed character raises KeyPress with its
-// character code before the box sees it (Enter 13, Backspace 8, Ctrl+letter 1..26); a slot that
-// sets the code to 0 swallows the key. Arrows, Delete, Tab and Esc raise no KeyPress. Connect
-// both signals directly, so that they run inside the setter or the key press.
+// A text box. setText raises textChanged before it returns (only when the text differs), and so
+// does every edit by the user; the window and its boxes live in one thread, so a handler of
+// textChanged runs inside the setter.
 //
 // Text pasted or dropped into a box loses what cannot be seen (direction marks, joiners, the
-// byte-order mark, and line breaks and blanks at its ends) before the box takes it; a paste that
-// would make the text longer than MaxLength is refused whole with PasteTooLong, and the box keeps
-// what it had. No number needs more, and a longer line costs the box's every key and blink.
+// byte-order mark, and line breaks and blanks at its ends) before the box takes it. No box holds
+// more than MaxLength characters: an edit that would leave a longer text (a key, a paste, a drop,
+// an input method, undo, redo) is refused whole with TextTooLong, once the edit is over, and the
+// box keeps what it had. A paste is measured on the text it would leave, so one that replaces a
+// selection in a full box is taken. No number needs more, and a longer line costs the box's every
+// key and blink.
 class TextBox final : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,37 +27,54 @@ public:
 
     TextBox(QWidget* parent, const TwipsRect& rect);
 
-    QString Text() const { return text(); }
-    // A text set by the program that is wider than the box shows its beginning: the sign and
-    // the leading digits of a number.
-    void SetText(const QString& text);
-    QString ToolTipText() const { return toolTip(); }
-    void SetToolTipText(const QString& tip) { setToolTip(tip); }
+    // Shows the text from its beginning, the cursor at 0: a result wider than the box shows its
+    // sign and its leading digits. (setText leaves the cursor at the end.)
+    void ShowStart();
     // Gives the box the focus with its text selected, as Tab does, so that typing replaces it.
-    void SetFocus();
+    void FocusSelectingAll();
 
     // A thin single-line border in place of the sunken one.
     void SetFlat(bool flat);
 
 Q_SIGNALS:
-    void Change();
-    void KeyPress(int& keyAscii);
-    void PasteTooLong();
+    void TextTooLong();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A paste's text cleaned, or nothing when it would make the box's text too long.
-    std::optional<QString> Accepted(const QString& pasted, qsizetype replaced);
     void PasteFrom(QClipboard::Mode mode);
+    // Raises TextTooLong once for an edit the length limit refused.
+    void ReportRefusal();
 
     bool flat_ = false;
+    bool refused_ = false; // set by the length limit
+};
+
+// The character code a typed key carries (Enter 13, Backspace 8, Ctrl+letter 1..26, otherwise
+// the character typed), or -1 for a key that types no character (arrows, Delete, Tab, Esc,
+// function keys, a modifier on its own).
+int CharacterCode(const QKeyEvent& event);
+
+// An event filter that shows a handler each character typed into a text box before the box
+// takes it, with its character code; a handler that sets the code to 0 swallows the character.
+// Text committed by an input method is typed too: each of its characters goes to the handler,
+// and the swallowed ones are left out of the commit. The filter belongs to the box.
+class KeyPressFilter final : public QObject {
+public:
+    using Handler = std::function<void(int& keyAscii)>;
+    KeyPressFilter(TextBox* box, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handler handler_;
 };
 
 } // namespace zakat

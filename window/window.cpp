@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window.h"
 
+#include "window/application.h"
 #include "window/button.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace zakat {
 
@@ -39,6 +41,8 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientWidth_(clientWidthTwips)
     , outerHeight_(outerHeightTwips) {
+    // Set before any control exists, so that every control inherits it whole.
+    setPalette(ClassicPalette());
     ApplyGeometry();
 }
 
@@ -49,12 +53,12 @@ void Window::ApplyGeometry() {
         setFixedSize(client);
 }
 
-void Window::SetHeight(float twips) {
+void Window::SetHeightTwips(float twips) {
     outerHeight_ = twips;
     ApplyGeometry();
 }
 
-void Window::Move(float left, float top) {
+void Window::MoveTwips(float left, float top) {
     move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
@@ -69,8 +73,8 @@ void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, button, [button] {
-        if (button->Enabled())
-            button->Press();
+        if (button->isEnabled())
+            button->click();
     });
 }
 
@@ -91,8 +95,17 @@ Window::Busy::~Busy() {
         window_.Release();
 }
 
+void Window::WhenFree(std::function<void()> action) {
+    if (busy_ > 0)
+        whenFree_.push_back(std::move(action));
+    else
+        QTimer::singleShot(0, this, std::move(action));
+}
+
 void Window::Release() {
     // What waited runs from the event loop, once this handler has returned.
+    for (std::function<void()>& action : std::exchange(whenFree_, {}))
+        QTimer::singleShot(0, this, std::move(action));
     if (closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] {

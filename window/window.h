@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace zakat {
 
@@ -27,11 +29,11 @@ public:
 
     Window(float clientWidthTwips, float outerHeightTwips);
 
-    float Height() const { return outerHeight_; }
-    void SetHeight(float twips);
-    float Width() const { return clientWidth_ + FrameWidth; }
+    float HeightTwips() const { return outerHeight_; }
+    void SetHeightTwips(float twips);
+    float WidthTwips() const { return clientWidth_ + FrameWidth; }
     // Moves the window's outer top-left corner, keeping its size.
-    void Move(float left, float top);
+    void MoveTwips(float left, float top);
 
     void SetBackground(QColor colour, QPixmap picture);
     // The button that Esc presses wherever the focus is in the window.
@@ -39,6 +41,9 @@ public:
     // Ends the program at once: no further event reaches a handler.
     void End();
     bool Ended() const { return ended_; }
+
+    // Runs the action from the event loop, once no handler runs an event loop of its own.
+    void WhenFree(std::function<void()> action);
 
     // Held while a handler runs an event loop of its own (a message box, a motion).
     class Busy {
@@ -74,6 +79,7 @@ private:
     bool ended_ = false;
     int busy_ = 0;
     bool closePending_ = false;
+    std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     QPixmap picture_;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/nisab.h"
+#include "tests/row_names.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"silver too large", u"1", u"1e17", u"", u'.', SilverTooLarge, 0, 0, u"", false},
         {"silver too large alone", u"", u"1e17", u"", u'.', SilverTooLarge, 0, 0, u"", false},
         {"both too large", u"1e18", u"1e18", u"", u'.', GoldTooLarge, 0, 0, u"", false},
-    }));
+    }),
+    [](const auto& row) { return zakat::row_names::CamelCase(row.param.name); });
 
 TEST(Nisab, Tips) {
     const zakat::NisabOutcome outcome = CalculateNisab(u"50", u"2", u"1000");

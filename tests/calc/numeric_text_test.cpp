@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numeric_text.h"
+#include "tests/row_names.h"
 #include "tests/utf8.h"
 
 #include <clocale>
@@ -49,6 +50,11 @@ struct StrictRow {
 void PrintTo(const StrictRow& row, std::ostream* os) {
     *os << '"' << Utf8(row.text) << "\" sep '" << Utf8(std::u16string(1, row.separator)) << "'";
 }
+
+// A row that is a text and a separator is named after them.
+const auto TextRowName = [](const auto& row) {
+    return zakat::row_names::SpeltText(row.param.text, row.param.separator, row.index);
+};
 
 class StrictReading : public testing::TestWithParam<StrictRow> {};
 
@@ -196,7 +202,7 @@ std::vector<StrictRow> StrictRows() {
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StrictReading, testing::ValuesIn(StrictRows()));
+INSTANTIATE_TEST_SUITE_P(Rows, StrictReading, testing::ValuesIn(StrictRows()), TextRowName);
 
 // glibc's strtod in the "C" locale shares no code with the program's reading and rounds
 // correctly too, overflow to infinity and underflow to zero or a subnormal included.
@@ -300,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"1e-400", u'.', 0},
         {u"-1e-400", u'.', -0.0},
         {u"4.9e-324", u'.', DenormMin},
-    }));
+    }),
+    TextRowName);
 
 TEST(LeadingReading, LongTexts) {
     const std::u16string zeros(5000, u'0');
@@ -358,7 +365,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, Writing,
                              {123456789012345678.0, u'.', u"1.23456789012346E+17"},
                              {std::numeric_limits<double>::max(), u'.', u"1.79769313486232E+308"},
                              {DenormMin, u'.', u"4.94065645841247E-324"},
-                         }));
+                         }),
+                         [](const auto& row) {
+                             std::string name =
+                                 zakat::row_names::SpeltNumber(row.param.value, row.index);
+                             if (row.param.separator != u'.')
+                                 name += "_Sep" + zakat::row_names::Spelt(row.param.separator);
+                             return name;
+                         });
 
 // "%.15G" of the C library in the "C" locale, read back with strtod: an oracle that shares
 // no code with the program's conversions.
@@ -464,32 +478,33 @@ TEST_P(Rounding, HalfwayGoesToEven) {
 constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(Rows, Rounding,
-                         testing::ValuesIn(std::vector<RoundRow>{
-                             {4250, 4250},
-                             {32767.4, 32767},
-                             {32767.5, 32768},
-                             {42.5, 42},
-                             {297.5, 298},
-                             {2.5, 2},
-                             {3.5, 4},
-                             {-0.5, 0},
-                             {-1.5, -2},
-                             {-2.5, -2},
-                             {-2.6, -3},
-                             {0.49999999999999994, 0},
-                             {4503599627370497.0, 4503599627370497},
-                             {2885410000.0, 2885410000},
-                             {9223372036854774784.0,
-                              9223372036854774784},                 // the last double below 2^63
-                             {9223372036854775808.0, std::nullopt}, // 2^63
-                             {-9223372036854775808.0, Int64Min},
-                             {-9223372036854777856.0, std::nullopt}, // the first double below -2^63
-                             {1e300, std::nullopt},
-                             {Inf, std::nullopt},
-                             {-Inf, std::nullopt},
-                             {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Rounding,
+    testing::ValuesIn(std::vector<RoundRow>{
+        {4250, 4250},
+        {32767.4, 32767},
+        {32767.5, 32768},
+        {42.5, 42},
+        {297.5, 298},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {-2.6, -3},
+        {0.49999999999999994, 0},
+        {4503599627370497.0, 4503599627370497},
+        {2885410000.0, 2885410000},
+        {9223372036854774784.0, 9223372036854774784}, // the last double below 2^63
+        {9223372036854775808.0, std::nullopt},        // 2^63
+        {-9223372036854775808.0, Int64Min},
+        {-9223372036854777856.0, std::nullopt}, // the first double below -2^63
+        {1e300, std::nullopt},
+        {Inf, std::nullopt},
+        {-Inf, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    }),
+    [](const auto& row) { return zakat::row_names::SpeltNumber(row.param.value, row.index); });
 
 TEST(Rounding, WholeToText) {
     const std::vector<std::pair<std::int64_t, std::u16string>> rows = {
@@ -530,8 +545,28 @@ private:
     std::optional<std::string> old_;
 };
 
+// The locales built for the tests (tests/locales), in place of the machine's own, which may have
+// none but C. The locale must load: a test that cannot find it fails rather than skips.
+class TestLocale {
+public:
+    explicit TestLocale(const char* name)
+        : path_("LOCPATH", VELMORA_TEST_LOCALES)
+        , all_("LC_ALL", name) {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        loaded_ = std::setlocale(LC_NUMERIC, name) != nullptr;
+        std::setlocale(LC_NUMERIC, before.c_str());
+    }
+    bool Loaded() const { return loaded_; }
+
+private:
+    ScopedEnvironment path_;
+    ScopedEnvironment all_;
+    bool loaded_ = false;
+};
+
 TEST(LocaleSeparator, ReadsTheUserLocaleAndLeavesTheProcessLocaleAlone) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string beforeCtype = std::setlocale(LC_CTYPE, nullptr);
     {
         const ScopedEnvironment all("LC_ALL", "C");
         EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'.');
@@ -540,26 +575,26 @@ TEST(LocaleSeparator, ReadsTheUserLocaleAndLeavesTheProcessLocaleAlone) {
         const ScopedEnvironment all("LC_ALL", "no_SUCH.locale");
         EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'.');
     }
+    {
+        const TestLocale pashto("ps_AF.UTF-8");
+        ASSERT_TRUE(pashto.Loaded()) << "no ps_AF.UTF-8 in " << VELMORA_TEST_LOCALES;
+        zakat::LocaleDecimalSeparator();
+    }
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
+    EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), beforeCtype);
 }
 
 TEST(LocaleSeparator, CommaLocale) {
-    const char* found = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            found = name;
-        }
-        std::setlocale(LC_NUMERIC, before.c_str());
-        if (found != nullptr) {
-            break;
-        }
-    }
-    if (found == nullptr) {
-        GTEST_SKIP() << "no German or French locale installed";
-    }
-    const ScopedEnvironment all("LC_ALL", found);
+    const TestLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.Loaded()) << "no de_DE.UTF-8 in " << VELMORA_TEST_LOCALES;
     EXPECT_EQ(zakat::LocaleDecimalSeparator(), u',');
+}
+
+// Pashto writes U+066B, two bytes in UTF-8, as its decimal point.
+TEST(LocaleSeparator, AMultiBytePointIsDecodedWhole) {
+    const TestLocale pashto("ps_AF.UTF-8");
+    ASSERT_TRUE(pashto.Loaded()) << "no ps_AF.UTF-8 in " << VELMORA_TEST_LOCALES;
+    EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'\u066B');
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numeric_text.h"
 #include "calc/pasted_text.h"
+#include "tests/row_names.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Other characters are the user's: letters, a sign, a character beyond the BMP.
         {"text stays", u"abc", u"abc"},
         {"surrogate pair stays", u"5\U0001F600", u"5\U0001F600"},
-    }));
+    }),
+    [](const auto& row) { return zakat::row_names::CamelCase(row.param.name); });
 
 // What a user pastes reads as a number once cleaned; a line break inside still does not.
 TEST(Pasting, CleanedPastesAreNumbers) {

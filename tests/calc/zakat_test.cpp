@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/zakat.h"
+#include "tests/row_names.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -25,6 +26,8 @@ struct ZakatRow {
 void PrintTo(const ZakatRow& row, std::ostream* os) {
     *os << row.name;
 }
+
+const auto RowName = [](const auto& row) { return zakat::row_names::CamelCase(row.param.name); };
 
 class Zakat : public testing::TestWithParam<ZakatRow> {};
 
@@ -83,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"written zakat overflows", u"4e306", u"1797.6931348623155", u'.', TooLarge, false, u"",
          u""},
         {"largest that works", u"7e307", u"1", u'.', Computed, false, u"1.75E+306", u"6.825E+307"},
-    }));
+    }),
+    RowName);
 
 // When the calculation is too large, the box at fault: the years only when the years text
 // alone is too large, otherwise the amount.
@@ -126,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZakatTooLarge,
                              {"zakat from a small amount", u"100", u"1e308", Amount},
                              {"remainder", u"-7e307", u"-100", Amount},
                              {"written zakat", u"4e306", u"1797.6931348623155", Amount},
-                         }));
+                         }),
+                         RowName);
 
 } // namespace

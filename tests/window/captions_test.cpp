@@ -93,13 +93,13 @@ protected:
         ShowAndActivate();
         if (!GetParam().inPanel)
             return;
-        form->Text1->SetText(u"1000"_s);
-        form->Command7->Press();
-        form->Text5->SetText(u"50"_s);
-        form->Text6->SetText(u"2"_s);
-        form->Command8->Press();
+        form->Text1->setText(u"1000"_s);
+        form->Command7->click();
+        form->Text5->setText(u"50"_s);
+        form->Text6->setText(u"2"_s);
+        form->Command8->click();
         QApplication::processEvents();
-        ASSERT_EQ(form->Label9->Caption(), u"1190"_s);
+        ASSERT_EQ(form->Label9->text(), u"1190"_s);
     }
 };
 
@@ -172,7 +172,7 @@ TEST_P(PriceCaptionRoom, TextFitsAtTheDesignSize) {
     const Room& r = GetParam();
     // As the user sees them: on the panel, open.
     ShowAndActivate();
-    form->Command7->Press();
+    form->Command7->click();
     auto* label = form->findChild<QLabel*>(QString::fromLatin1(r.name));
     ASSERT_NE(label, nullptr);
     const int room = static_cast<int>(std::lround(r.roomTwips / 15.0));

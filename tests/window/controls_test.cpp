@@ -21,38 +21,43 @@ protected:
     QWidget parent;
     TextBox box{&parent, {150, 150, 1500, 375}};
     Button button{&parent, {150, 900, 1500, 375}};
-    std::vector<QString> changes; // the text seen by each Change
-    std::vector<int> keys;        // the code seen by each KeyPress
+    std::vector<QString> changes; // the text seen by each textChanged
+    std::vector<int> keys;        // the code seen by each key press
+    // What the handler of the box's key presses does with a code, after recording it.
+    std::function<void(int&)> onKey = [](int&) {};
     int clicks = 0;
 
     void SetUp() override {
-        QObject::connect(&box, &TextBox::Change, [this] { changes.push_back(box.Text()); });
-        QObject::connect(&box, &TextBox::KeyPress, [this](int& code) { keys.push_back(code); });
-        QObject::connect(&button, &Button::Click, [this] { ++clicks; });
+        QObject::connect(&box, &TextBox::textChanged, [this] { changes.push_back(box.text()); });
+        new KeyPressFilter(&box, [this](int& code) {
+            keys.push_back(code);
+            onKey(code);
+        });
+        QObject::connect(&button, &Button::clicked, [this] { ++clicks; });
         parent.show();
     }
 };
 
-TEST_F(ControlsTest, SettingTextRaisesChangeBeforeReturningAndOnlyWhenItDiffers) {
-    box.SetText(QStringLiteral("12"));
+TEST_F(ControlsTest, SetTextRaisesTextChangedBeforeReturningAndOnlyWhenItDiffers) {
+    box.setText(QStringLiteral("12"));
     ASSERT_EQ(changes.size(), 1u); // raised inside the setter
     EXPECT_EQ(changes[0], QStringLiteral("12"));
-    box.SetText(QStringLiteral("12"));
+    box.setText(QStringLiteral("12"));
     EXPECT_EQ(changes.size(), 1u);
-    box.SetText(QString());
+    box.setText(QString());
     EXPECT_EQ(changes.size(), 2u);
 }
 
-TEST_F(ControlsTest, ChangeMayEmptyTheBoxFromWithinItsOwnHandler) {
-    QObject::disconnect(&box, &TextBox::Change, nullptr, nullptr);
-    QObject::connect(&box, &TextBox::Change, [this] {
-        changes.push_back(box.Text());
-        if (box.Text() == QStringLiteral("x"))
-            box.SetText(QString());
+TEST_F(ControlsTest, TextChangedMayEmptyTheBoxFromWithinItsOwnHandler) {
+    QObject::disconnect(&box, &TextBox::textChanged, nullptr, nullptr);
+    QObject::connect(&box, &TextBox::textChanged, [this] {
+        changes.push_back(box.text());
+        if (box.text() == QStringLiteral("x"))
+            box.setText(QString());
     });
-    box.SetFocus();
+    box.FocusSelectingAll();
     Type(&box, QStringLiteral("x"));
-    EXPECT_EQ(box.Text(), QString());
+    EXPECT_EQ(box.text(), QString());
     EXPECT_EQ(changes, (std::vector<QString>{QStringLiteral("x"), QString()}));
 }
 
@@ -61,14 +66,14 @@ struct KeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers mods;
     char16_t text; // 0: no text
-    int code;      // -1: no KeyPress at all
+    int code;      // -1: the handler sees no key at all
 };
 
 class KeyCodeTest : public ControlsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyCodeTest, KeyPressSeesTheCharacterCode) {
     const KeyCase& c = GetParam();
-    box.SetFocus();
+    box.FocusSelectingAll();
     const QString text = c.text ? QString(QChar(c.text)) : QString();
     QKeyEvent press(QEvent::KeyPress, c.key, c.mods, text);
     QApplication::sendEvent(&box, &press);
@@ -98,37 +103,38 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST_F(ControlsTest, AKeyWhoseCodeIsSetToZeroIsSwallowed) {
-    QObject::connect(&box, &TextBox::KeyPress, [](int& code) {
+    onKey = [](int& code) {
         if (code == 'b')
             code = 0;
-    });
-    box.SetFocus();
+    };
+    box.FocusSelectingAll();
     Type(&box, QStringLiteral("abc"));
-    EXPECT_EQ(box.Text(), QStringLiteral("ac"));
+    EXPECT_EQ(box.text(), QStringLiteral("ac"));
 }
 
 TEST_F(ControlsTest, TextFromAnInputMethodRaisesKeyPressForEachCharacter) {
-    QObject::disconnect(&box, &TextBox::KeyPress, nullptr, nullptr);
-    QObject::connect(&box, &TextBox::KeyPress, [this](int& code) {
-        keys.push_back(code);
+    onKey = [](int& code) {
         if (code == u'x')
             code = 0;
-    });
-    box.SetFocus();
+    };
+    box.FocusSelectingAll();
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8("١x٢"));
     QApplication::sendEvent(&box, &commit);
     EXPECT_EQ(keys, (std::vector<int>{0x0661, 'x', 0x0662}));
-    EXPECT_EQ(box.Text(), QString::fromUtf8("١٢"));
+    EXPECT_EQ(box.text(), QString::fromUtf8("١٢"));
 }
 
-TEST_F(ControlsTest, PressByCodeRaisesClickBeforeReturning) {
-    button.Press();
+TEST_F(ControlsTest, PressByCodeRaisesClickedBeforeReturningEvenWhenDisabled) {
+    button.click();
     EXPECT_EQ(clicks, 1);
+    button.setEnabled(false);
+    button.click();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ControlsTest, AFocusedButtonIsPressedByEnterAndBySpace) {
-    button.SetFocus();
+    button.setFocus();
     Key(&button, Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
     Key(&button, Qt::Key_Enter, Qt::KeypadModifier);
@@ -140,13 +146,13 @@ TEST_F(ControlsTest, AFocusedButtonIsPressedByEnterAndBySpace) {
 }
 
 TEST_F(ControlsTest, ADisabledButtonIgnoresClicksAndKeys) {
-    button.SetFocus();
-    button.SetEnabled(false);
+    button.setFocus();
+    button.setEnabled(false);
     QTest::mouseClick(&button, Qt::LeftButton);
     Key(&button, Qt::Key_Return);
     Key(&button, Qt::Key_Space);
     EXPECT_EQ(clicks, 0);
-    button.SetEnabled(true);
+    button.setEnabled(true);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
 }
@@ -154,34 +160,35 @@ TEST_F(ControlsTest, ADisabledButtonIgnoresClicksAndKeys) {
 TEST_F(ControlsTest, PositionsAreHeldInTwipsAndShownInRoundedPixels) {
     Label label(&parent, {150, 150, 1500, 240}, false);
     PictureBox panel(&parent, {-120, -2400, 6735, 4095}, Qt::black, QPixmap());
-    panel.SetTop(839);
-    EXPECT_EQ(panel.Top(), 839.0f);
+    panel.SetTopTwips(839);
+    EXPECT_EQ(panel.TopTwips(), 839.0f);
     EXPECT_EQ(panel.y(), 56); // 55.93
-    panel.SetTop(-4091);
+    panel.SetTopTwips(-4091);
     EXPECT_EQ(panel.y(), -273); // -272.73
-    label.SetLeft(2797.5f);
-    EXPECT_EQ(label.Left(), 2797.5f);
+    label.SetLeftTwips(2797.5f);
+    EXPECT_EQ(label.LeftTwips(), 2797.5f);
     EXPECT_EQ(label.x(), 187); // 186.5, halfway goes away from zero
     EXPECT_EQ(label.width(), 100);
 }
 
-TEST_F(ControlsTest, ATextSetByTheProgramShowsItsBeginning) {
-    box.SetText(QStringLiteral("-2.4999999999999E+17-2.4999999999999E+17-2.4999999999999E+17"));
+TEST_F(ControlsTest, ShowStartShowsTheBeginningOfAWideText) {
+    box.setText(QStringLiteral("-2.4999999999999E+17-2.4999999999999E+17-2.4999999999999E+17"));
+    box.ShowStart();
     EXPECT_EQ(box.cursorPosition(), 0);
 }
 
 TEST_F(ControlsTest, FocusGivenByTheProgramSelectsTheText) {
-    box.SetText(QStringLiteral("1"));
-    box.SetFocus();
+    box.setText(QStringLiteral("1"));
+    box.FocusSelectingAll();
     EXPECT_EQ(box.selectedText(), QStringLiteral("1"));
     Type(&box, QStringLiteral("2"));
-    EXPECT_EQ(box.Text(), QStringLiteral("2"));
+    EXPECT_EQ(box.text(), QStringLiteral("2"));
 }
 
 // Every way of pasting cleans the text: the keys, the context menu, a drop.
 TEST_F(ControlsTest, PastesByTheMenuAndByDropLoseWhatCannotBeSeen) {
     QApplication::clipboard()->setText(QStringLiteral("\u200F12\u200E\n"));
-    box.SetFocus();
+    box.FocusSelectingAll();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
                               box.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&box, &request);
@@ -196,7 +203,7 @@ TEST_F(ControlsTest, PastesByTheMenuAndByDropLoseWhatCannotBeSeen) {
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     menu->close();
-    EXPECT_EQ(box.Text(), QStringLiteral("12"));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
 
     QMimeData dropped;
     dropped.setText(QStringLiteral("\uFEFF3\u00A0"));
@@ -205,8 +212,8 @@ TEST_F(ControlsTest, PastesByTheMenuAndByDropLoseWhatCannotBeSeen) {
     QApplication::sendEvent(&box, &enter);
     QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &drop);
-    EXPECT_TRUE(box.Text() == QStringLiteral("123") || box.Text() == QStringLiteral("312"))
-        << box.Text().toStdString();
+    EXPECT_TRUE(box.text() == QStringLiteral("123") || box.text() == QStringLiteral("312"))
+        << box.text().toStdString();
 }
 
 TEST_F(ControlsTest, TheContextMenuSpeaksArabic) {

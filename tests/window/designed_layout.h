@@ -34,8 +34,12 @@ inline constexpr Colour Desktop{Colour::Desktop, 0};
 inline constexpr Colour SysWindow{Colour::SystemWindow, 0};
 inline constexpr Colour SysText{Colour::SystemWindowText, 0};
 
-// The desktop colour of the classic Windows scheme, which the "?" button shows.
+// The system colours of the classic light scheme the window was drawn with; the window shows
+// them whatever the desktop's palette.
+inline constexpr QRgb MenuRgb = 0xD4D0C8;
 inline constexpr QRgb DesktopRgb = 0x3A6EA5;
+inline constexpr QRgb WindowRgb = 0xFFFFFF;
+inline constexpr QRgb WindowTextRgb = 0x000000;
 
 struct Font {
     std::u16string_view design; // empty: the window's default font, not bold
@@ -131,22 +135,19 @@ inline const Row& Design(std::string_view name) {
     throw std::out_of_range("no such control in the design");
 }
 
-// The colour a design colour is on this platform: the menu colour is the window colour of the
-// application's palette, the system window colours are its base and text colours, and the
-// desktop, which has no colour of its own here, keeps the classic one.
+// The colour a design colour is on screen: the system colours are the classic scheme's.
 inline QColor OnScreen(Colour colour) {
-    const QPalette system = QApplication::palette();
     switch (colour.from) {
     case Colour::Rgb:
         return QColor::fromRgb(colour.rgb);
     case Colour::Menu:
-        return system.color(QPalette::Window);
+        return QColor::fromRgb(MenuRgb);
     case Colour::Desktop:
         return QColor::fromRgb(DesktopRgb);
     case Colour::SystemWindow:
-        return system.color(QPalette::Base);
+        return QColor::fromRgb(WindowRgb);
     case Colour::SystemWindowText:
-        return system.color(QPalette::Text);
+        return QColor::fromRgb(WindowTextRgb);
     case Colour::Unset:
         break;
     }

@@ -132,7 +132,7 @@ protected:
         Key(Focused(), key, mods);
     }
     void TypeInto(TextBox* box, const QString& text) {
-        box->SetFocus();
+        box->FocusSelectingAll();
         TypeHere(text);
     }
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }

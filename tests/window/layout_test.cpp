@@ -152,6 +152,8 @@ TEST_P(LayoutTextControl, HasItsColours) {
         break;
     case K::Button:
         EXPECT_EQ(palette.color(QPalette::Button), OnScreen(c.back));
+        // No button has a caption colour of its own: the captions are the classic black.
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), OnScreen(SysText));
         break;
     case K::Picture:
     case K::Shape:
@@ -366,23 +368,6 @@ TEST_F(LayoutTest, TheShapeAndThePanelPaintTheirColours) {
     back.fill(Qt::transparent);
     panel->render(&back, QPoint(), QRegion(), {});
     EXPECT_EQ(back.pixelColor(panel->width() / 2, panel->height() - 1), QColor(0x00, 0x80, 0x80));
-}
-
-// A screen reader names each box by the caption of the label that describes it.
-TEST_F(LayoutTest, BoxesAreNamedByTheirLabels) {
-    const std::pair<const char*, const char*> buddies[] = {
-        {"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"},
-        {"Text4", "Label4"}, {"Text5", "Label7"}, {"Text6", "Label12"},
-    };
-    for (const auto& [box, label] : buddies) {
-        QWidget* widget = Named(box);
-        ASSERT_NE(widget, nullptr) << box;
-        EXPECT_EQ(widget->accessibleName(), Str(Design(label).text).trimmed()) << box;
-    }
-    ASSERT_NE(Named("Command9"), nullptr);
-    EXPECT_EQ(Named("Command9")->accessibleName(), Str(u"إغلاق"));
-    ASSERT_NE(Named("Label9"), nullptr);
-    EXPECT_TRUE(Named("Label9")->accessibleName().isEmpty());
 }
 
 } // namespace

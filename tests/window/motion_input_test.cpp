@@ -5,17 +5,16 @@
 // the pacer sleeps between two frames. It must wait until the motion is over, then arrive in
 // its order, each once, except after the last motion, after which the program has ended.
 #include "fixture.h"
+#include "qt_private.h"
 
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace zakat::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using Delivery = QWindowSystemInterface::AsynchronousDelivery;
 
 std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
@@ -196,11 +195,7 @@ protected:
 
     // Input as the platform queues it for the window.
     void QueueKey(Qt::Key key, const QString& text) {
-        QWindow* window = Window().windowHandle();
-        QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key,
-                                                         Qt::NoModifier, text);
-        QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key,
-                                                         Qt::NoModifier, text);
+        qt_private::QueueKey(Window().windowHandle(), key, text);
     }
     void QueueText(const QString& digits) {
         for (QChar c : digits)
@@ -210,12 +205,7 @@ protected:
     void QueueClick(const char* name) {
         QWidget* target = Control(name);
         const QPointF local = target->mapTo(&Window(), target->rect().center());
-        const QPointF global = Window().mapToGlobal(local);
-        QWindow* window = Window().windowHandle();
-        QWindowSystemInterface::handleMouseEvent<Delivery>(
-            window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Delivery>(
-            window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        qt_private::QueueLeftClick(Window().windowHandle(), local, Window().mapToGlobal(local));
     }
 
     void Give(Input input) {
@@ -229,7 +219,7 @@ protected:
         case Input::ClickCommand9:
             return QueueClick("Command9");
         case Input::CloseBox:
-            QWindowSystemInterface::handleCloseEvent<Delivery>(Window().windowHandle());
+            qt_private::QueueClose(Window().windowHandle());
             return;
         case Input::CloseByCode:
             Window().close();

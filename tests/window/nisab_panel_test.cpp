@@ -47,19 +47,19 @@ TEST_P(NisabPanelTest, Scenario) {
     Play(c.steps);
     EXPECT_EQ(Shown(), c.messages);
     EXPECT_EQ(FocusName(), Q(c.focus));
-    EXPECT_EQ(form->Label9->Visible(), !c.nisab.empty());
-    EXPECT_EQ(form->Label10->Visible(), !c.nisab.empty());
+    EXPECT_EQ(form->Label9->isVisible(), !c.nisab.empty());
+    EXPECT_EQ(form->Label10->isVisible(), !c.nisab.empty());
     if (!c.nisab.empty()) {
-        EXPECT_EQ(form->Label9->Caption(), Q(c.nisab));
+        EXPECT_EQ(form->Label9->text(), Q(c.nisab));
     }
-    EXPECT_EQ(form->Label11->Visible(), c.noZakatNote);
+    EXPECT_EQ(form->Label11->isVisible(), c.noZakatNote);
     if (c.noZakatNote) {
-        EXPECT_EQ(form->Label11->Left(), 250.0f);
+        EXPECT_EQ(form->Label11->LeftTwips(), 250.0f);
     }
-    EXPECT_EQ(form->Text5->ToolTipText(), c.goldTip);
-    EXPECT_EQ(form->Text6->ToolTipText(), c.silverTip);
-    EXPECT_TRUE(form->Picture1->Visible());
-    EXPECT_EQ(form->Text1->Text(), Q(c.amount)); // the panel never changes the amount
+    EXPECT_EQ(form->Text5->toolTip(), c.goldTip);
+    EXPECT_EQ(form->Text6->toolTip(), c.silverTip);
+    EXPECT_TRUE(form->Picture1->isVisible());
+    EXPECT_EQ(form->Text1->text(), Q(c.amount)); // the panel never changes the amount
 }
 
 // The longest paste a box takes, and one character more.
@@ -112,8 +112,8 @@ class NisabPanelMotionTest : public ScenarioTest {};
 TEST_F(NisabPanelMotionTest, OpeningSlidesThePanelUpWithEmptyBoxes) {
     ShowAndActivate();
     Click(form->Command7);
-    EXPECT_TRUE(form->Picture1->Visible());
-    EXPECT_EQ(form->Picture1->Top(), 839.0f);
+    EXPECT_TRUE(form->Picture1->isVisible());
+    EXPECT_EQ(form->Picture1->TopTwips(), 839.0f);
     EXPECT_EQ(FocusName(), QStringLiteral("Text5"));
 }
 
@@ -123,18 +123,18 @@ TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {
     Click(form->Command7);
     Play({T(u"50"), Enter, T(u"2"), Enter});
     Click(form->Command9);
-    EXPECT_FALSE(form->Picture1->Visible());
-    EXPECT_EQ(form->Picture1->Top(), -4091.0f);
+    EXPECT_FALSE(form->Picture1->isVisible());
+    EXPECT_EQ(form->Picture1->TopTwips(), -4091.0f);
 
     Click(form->Command7);
-    EXPECT_EQ(form->Text5->Text(), QString());
-    EXPECT_EQ(form->Text6->Text(), QString());
-    EXPECT_FALSE(form->Label9->Visible());
-    EXPECT_FALSE(form->Label10->Visible());
-    EXPECT_FALSE(form->Label11->Visible());
-    EXPECT_EQ(form->Label9->Caption(), QString());
-    EXPECT_EQ(form->Text5->ToolTipText(), GoldInstruction());
-    EXPECT_EQ(form->Text6->ToolTipText(), SilverInstruction());
+    EXPECT_EQ(form->Text5->text(), QString());
+    EXPECT_EQ(form->Text6->text(), QString());
+    EXPECT_FALSE(form->Label9->isVisible());
+    EXPECT_FALSE(form->Label10->isVisible());
+    EXPECT_FALSE(form->Label11->isVisible());
+    EXPECT_EQ(form->Label9->text(), QString());
+    EXPECT_EQ(form->Text5->toolTip(), GoldInstruction());
+    EXPECT_EQ(form->Text6->toolTip(), SilverInstruction());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(NisabPanelMotionTest, TabCyclesThroughThePanelWhileItIsShown) {
               (std::vector<QString>{u"Command9"_s, u"Command8"_s, u"Text6"_s, u"Text5"_s}));
     // Closed again, Tab walks the window as before.
     Click(form->Command9);
-    form->Text1->SetFocus();
+    form->Text1->FocusSelectingAll();
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusName(), QStringLiteral("Text2"));
 }
@@ -171,11 +171,11 @@ TEST_F(NisabPanelMotionTest, AChangeToAPriceHidesTheResultThroughItsChange) {
     TypeInto(form->Text1, QStringLiteral("1000"));
     Click(form->Command7);
     Play({T(u"50"), Enter, T(u"2"), Enter});
-    ASSERT_TRUE(form->Label11->Visible());
-    form->Text6->SetText(QStringLiteral("3")); // by code, as a paste would
-    EXPECT_FALSE(form->Label9->Visible());
-    EXPECT_FALSE(form->Label10->Visible());
-    EXPECT_FALSE(form->Label11->Visible());
+    ASSERT_TRUE(form->Label11->isVisible());
+    form->Text6->setText(QStringLiteral("3")); // by code, as a paste would
+    EXPECT_FALSE(form->Label9->isVisible());
+    EXPECT_FALSE(form->Label10->isVisible());
+    EXPECT_FALSE(form->Label11->isVisible());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_P(Placement, CentredHighFromTheFirstShow) {
     ShowAndActivate();
     ASSERT_EQ(pacer.runs.size(), 1u);
     EXPECT_EQ(form->frameGeometry().topLeft(), c.outerTopLeft);
-    EXPECT_EQ(form->Height(), 5305.0f);
+    EXPECT_EQ(form->HeightTwips(), 5305.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Placement, ::testing::ValuesIn(Cases), CaseName);

@@ -6,12 +6,15 @@
 #include "random_window.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -23,6 +26,12 @@ namespace {
 // its printing.
 struct Model {};
 
+// A rule the window broke, and how.
+class RuleBroken final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Act final : public rc::state::Command<Model, RandomWindow> {
 public:
     Act()
@@ -32,7 +41,7 @@ public:
         for (const Event& event : action_.events) {
             const std::string broken = window.Play(event);
             if (!broken.empty())
-                RC_FAIL(broken);
+                throw RuleBroken(broken);
         }
     }
 
@@ -42,39 +51,85 @@ private:
     Action action_;
 };
 
+using Actions = rc::state::Commands<Act::CommandType>;
+
+// How many cases a seed plays, and how long their sequences grow.
+struct RunParams {
+    std::uint64_t seed = 0;
+    int cases = 60;
+    int maxSize = 160;
+};
+
+// A failing sequence, shrunk as far as it goes.
+struct Failure {
+    std::string broken;   // the rule and how it broke
+    std::string sequence; // the actions, one a line
+    int shrinks = 0;
+};
+
 struct Played {
-    rc::detail::TestResult result;
+    std::optional<Failure> failure;
     Stats stats;
     double seconds;
 };
 
-// Hears nothing: a run with fixed parameters reports through its own test, and leaves RapidCheck's
-// configuration (RC_PARAMS, and the line it prints as it reads it) to the case that asks for it.
-class Quiet final : public rc::detail::TestListener {
-public:
-    void onTestCaseFinished(const rc::detail::CaseDescription&) override {}
-    void onShrinkTried(const rc::detail::CaseDescription&, bool) override {}
-    void onTestFinished(const rc::detail::TestMetadata&, const rc::detail::TestResult&) override {}
-};
+// The broken rule when the actions, played on a fresh window, break one.
+std::optional<std::string> Broken(const Actions& actions, Stats& stats,
+                                  const RandomWindow::Rule& extraRule) {
+    RandomWindow window(stats, extraRule);
+    try {
+        rc::state::runAll(actions, Model{}, window);
+    } catch (const RuleBroken& broken) {
+        return std::string(broken.what());
+    }
+    return std::nullopt;
+}
 
-// Each case plays a fresh window with 1 to size + 1 actions, the sizes RapidCheck gives the cases
-// spread evenly from 0 to maxSize. The cases of a fixed seed are the same in every test run.
-Played Play(const std::string& name, const rc::detail::TestParams& params,
-            RandomWindow::Rule extraRule = {}, bool fromConfiguration = false) {
+std::string Listed(const Actions& actions) {
+    std::ostringstream out;
+    for (const auto& action : actions) {
+        action->show(out);
+        out << '\n';
+    }
+    return out.str();
+}
+
+// Each case plays a fresh window with 1 to size + 1 actions, the sizes spread evenly from 0 to
+// maxSize, each case drawn from a random source split off the seed's; so the cases of a seed are
+// the same in every test run. A failing sequence is shrunk by RapidCheck's own shrinks: the first
+// shrink that still fails is taken, until none does.
+Played Play(const RunParams& params, RandomWindow::Rule extraRule = {}) {
     Stats stats;
-    const auto property = [&stats, &extraRule] {
-        RandomWindow window(stats, extraRule);
-        rc::state::check(Model{}, window, rc::state::gen::execOneOfWithArgs<Act>());
-    };
-    const rc::detail::TestMetadata metadata{"RandomRun/" + name, name};
     const auto start = std::chrono::steady_clock::now();
-    Quiet quiet;
-    rc::detail::TestResult result =
-        fromConfiguration ? rc::detail::checkTestable(property, metadata, params)
-                          : rc::detail::checkProperty(rc::detail::toProperty(property), metadata,
-                                                      params, quiet, {});
+    const auto actions =
+        rc::state::gen::commands(Model{}, rc::state::gen::execOneOfWithArgs<Act>());
+    rc::Random random(params.seed);
+    std::optional<Failure> failure;
+    for (int i = 0; i < params.cases && !failure; ++i) {
+        const int size = params.cases > 1 ? i * params.maxSize / (params.cases - 1) : 0;
+        rc::Shrinkable<Actions> drawn = actions(random.split(), size);
+        std::optional<std::string> broken = Broken(drawn.value(), stats, extraRule);
+        if (!broken)
+            continue;
+        int shrinks = 0;
+        for (bool smaller = true; smaller;) {
+            smaller = false;
+            auto candidates = drawn.shrinks();
+            while (auto candidate = candidates.next()) {
+                Stats ignored;
+                if (auto still = Broken(candidate->value(), ignored, extraRule)) {
+                    drawn = std::move(*candidate);
+                    broken = std::move(still);
+                    ++shrinks;
+                    smaller = true;
+                    break;
+                }
+            }
+        }
+        failure = Failure{*broken, Listed(drawn.value()), shrinks};
+    }
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return {std::move(result), std::move(stats), seconds.count()};
+    return {std::move(failure), std::move(stats), seconds.count()};
 }
 
 std::string Summary(const Played& run) {
@@ -98,17 +153,19 @@ std::string Summary(const Played& run) {
 std::string FailureReport(std::uint64_t seed, const Played& run) {
     std::ostringstream out;
     out << "seed " << seed << ": ";
-    rc::detail::printResultMessage(run.result, out);
+    if (run.failure) {
+        out << "broke a rule: " << run.failure->broken << "\nafter " << run.failure->shrinks
+            << " shrinks, these actions still break it:\n"
+            << run.failure->sequence;
+    } else {
+        out << "kept every rule";
+    }
     return out.str();
 }
 
 // About 7,000 events a seed, some 2 s.
-rc::detail::TestParams Fixed(std::uint64_t seed) {
-    rc::detail::TestParams params;
-    params.seed = seed;
-    params.maxSuccess = 60;
-    params.maxSize = 160;
-    return params;
+RunParams Fixed(std::uint64_t seed) {
+    return {seed, 60, 160};
 }
 
 // A run that never reaches an outcome checks nothing about it: every outcome of both
@@ -135,9 +192,9 @@ class RandomRun : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(RandomRun, KeepsEveryRule) {
     const SeedCase& c = GetParam();
-    const Played run = Play(c.name, Fixed(c.seed));
+    const Played run = Play(Fixed(c.seed));
     std::cout << "seed " << c.seed << ": " << Summary(run) << "\n";
-    ASSERT_TRUE(run.result.is<rc::detail::SuccessResult>()) << FailureReport(c.seed, run);
+    ASSERT_FALSE(run.failure) << FailureReport(c.seed, run);
     ExpectEveryOutcome(run.stats);
 }
 
@@ -146,35 +203,39 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun,
                                            SeedCase{"Seed5EED0F2380", 0x5EED0F2380ULL}),
                          CaseName);
 
-// RC_PARAMS="seed=N" (and max_success, max_size) plays another seed, to look further than the
-// fixed ones; RC_PARAMS="reproduce=..." as a failure prints it replays that failure.
+// RC_PARAMS="seed=N" (and max_success, max_size) plays another seed through RapidCheck's own
+// runner, to look further than the fixed ones; RC_PARAMS="reproduce=..." as a failure of that
+// runner prints it replays that failure.
 TEST(RandomRunChosen, SeedOfRcParams) {
     if (qEnvironmentVariableIsEmpty("RC_PARAMS"))
         GTEST_SKIP() << "RC_PARAMS names no seed";
-    const rc::detail::TestParams params = rc::detail::configuration().testParams;
-    const Played run = Play("SeedOfRcParams", params, {}, true);
-    std::cout << "seed " << params.seed << ": " << Summary(run) << "\n";
-    EXPECT_TRUE(run.result.is<rc::detail::SuccessResult>()) << FailureReport(params.seed, run);
+    Stats stats;
+    const bool kept = rc::check("RandomRun/SeedOfRcParams", [&stats] {
+        RandomWindow window(stats);
+        rc::state::check(Model{}, window,
+                         [](const Model&) { return rc::state::gen::execOneOfWithArgs<Act>()(); });
+    });
+    std::cout << Summary({std::nullopt, stats, 0.0}) << "\n";
+    EXPECT_TRUE(kept) << "RapidCheck printed the failure above";
 }
 
-// The report itself: with a rule of its own that the actions soon break, the run fails, and
-// RapidCheck shrinks the sequence to the few actions that break it and prints them.
+// The report itself: with a rule of its own that the actions soon break, the run fails, and the
+// sequence is shrunk to the few actions that break it and printed.
 TEST(RandomRunReport, AFailureShowsItsSeedAndTheShortestFailingSequence) {
     const RandomWindow::Rule longYears = [](const Form1& form) -> std::string {
-        return form.Text2->Text().size() > 2 ? "the years box holds more than 2 characters" : "";
+        return form.Text2->text().size() > 2 ? "the years box holds more than 2 characters" : "";
     };
-    rc::detail::TestParams params = Fixed(11);
-    params.maxSuccess = 20;
-    const Played run = Play("Report", params, longYears);
-    ASSERT_TRUE(run.result.is<rc::detail::FailureResult>());
-    const auto& failure = run.result.get<rc::detail::FailureResult>();
-    EXPECT_NE(failure.description.find("the years box holds more than 2 characters"),
+    RunParams params = Fixed(11);
+    params.cases = 20;
+    const Played run = Play(params, longYears);
+    ASSERT_TRUE(run.failure);
+    EXPECT_NE(run.failure->broken.find("the years box holds more than 2 characters"),
               std::string::npos)
-        << failure.description;
-    ASSERT_EQ(failure.counterExample.size(), 1u);
-    const std::string& actions = failure.counterExample.front().second;
+        << run.failure->broken;
+    EXPECT_GT(run.failure->shrinks, 0);
+    const std::string& actions = run.failure->sequence;
     EXPECT_LE(std::count(actions.begin(), actions.end(), '\n'), 2) << actions;
-    EXPECT_NE(FailureReport(11, run).find("seed 11: Falsifiable"), std::string::npos)
+    EXPECT_NE(FailureReport(11, run).find("seed 11: broke a rule"), std::string::npos)
         << FailureReport(11, run);
 }
 

@@ -176,7 +176,7 @@ std::string RandomWindow::Deliver(const Event& e) {
         return {};
     case Event::TypeShown: {
         const Label* label = window.findChild<Label*>(Q(e.control));
-        const QString shown = label != nullptr && label->Visible() ? label->Caption() : QString();
+        const QString shown = label != nullptr && label->isVisible() ? label->text() : QString();
         Type(target(), shown);
         return " " + Readable(shown) + " -> " + Name(target());
     }
@@ -190,7 +190,7 @@ std::string RandomWindow::Deliver(const Event& e) {
 // something other than a number is emptied, with the not-a-number message. A read-only box
 // takes no paste.
 void RandomWindow::ExpectPaste(TextBox* box, const QString& pasted) {
-    const QString before = box->Text();
+    const QString before = box->text();
     const QString cleaned = CleanedPaste(pasted);
     const qsizetype replaced = box->selectedText().size();
     const qsizetype at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
@@ -275,15 +275,15 @@ void RandomWindow::CheckAfterEvent(const Event& e) {
 
     // The entry boxes hold "" or a number.
     for (const TextBox* box : {f.Text1, f.Text2, f.Text5, f.Text6}) {
-        const QString text = box->Text();
+        const QString text = box->text();
         if (!text.isEmpty() && !IsNumericText(View(text), u'.'))
             return Fail("entry", Name(box) + " holds " + Readable(text));
     }
 
     if (pasteExpected_.box != nullptr) {
         const PasteExpected expected = std::exchange(pasteExpected_, {});
-        if (expected.box->Text() != expected.text)
-            return Fail("paste", Name(expected.box) + " holds " + Readable(expected.box->Text()) +
+        if (expected.box->text() != expected.text)
+            return Fail("paste", Name(expected.box) + " holds " + Readable(expected.box->text()) +
                                      " after the paste, not " + Readable(expected.text));
         ExpectMessagesSince(expected.from, expected.messages, "paste");
         if (!failure_.empty())
@@ -291,30 +291,34 @@ void RandomWindow::CheckAfterEvent(const Event& e) {
     }
 
     // The results change only through a calculation or a new one.
-    if (f.Text3->Text() != expectedText3_ || f.Text4->Text() != expectedText4_)
-        return Fail("results", "the results are " + Readable(f.Text3->Text()) + " and " +
-                                   Readable(f.Text4->Text()) + ", expected " +
+    if (f.Text3->text() != expectedText3_ || f.Text4->text() != expectedText4_)
+        return Fail("results", "the results are " + Readable(f.Text3->text()) + " and " +
+                                   Readable(f.Text4->text()) + ", expected " +
                                    Readable(expectedText3_) + " and " + Readable(expectedText4_));
 
-    // A nisab on display belongs to the prices on display.
-    if (f.Label9->Visible() != f.Label10->Visible())
+    // A nisab on display belongs to the prices on display. The labels keep their state while
+    // the panel is away, so their own state is checked (not hidden), not whether they are seen.
+    if (f.Label9->isHidden() != f.Label10->isHidden())
         return Fail("nisab", "the nisab and its note are not shown together");
-    if (f.Label9->Visible()) {
+    if (!f.Label9->isHidden()) {
         const NisabOutcome now =
-            CalculateNisab(View(f.Text5->Text()), View(f.Text6->Text()), u"", u'.');
-        if (now.kind != NisabCase::Both || f.Label9->Caption() != Q(now.nisabText))
-            return Fail("nisab", "the panel shows " + Readable(f.Label9->Caption()) +
-                                     " for the prices " + Readable(f.Text5->Text()) + " and " +
-                                     Readable(f.Text6->Text()) + ", which give " +
+            CalculateNisab(View(f.Text5->text()), View(f.Text6->text()), u"", u'.');
+        const QString lowerPrice =
+            now.goldNisab < now.silverNisab ? f.Text5->text() : f.Text6->text();
+        if (now.kind != NisabCase::Both ||
+            f.Label9->text() != InDigitsOf(lowerPrice, now.nisabText))
+            return Fail("nisab", "the panel shows " + Readable(f.Label9->text()) +
+                                     " for the prices " + Readable(f.Text5->text()) + " and " +
+                                     Readable(f.Text6->text()) + ", which give " +
                                      (now.kind == NisabCase::Both ? Readable(Q(now.nisabText))
                                                                   : NisabCaseName(now.kind)));
     }
-    if (f.Label11->Visible() && !(f.Label9->Visible() && shownBelowNisab_))
+    if (!f.Label11->isHidden() && (f.Label9->isHidden() || !shownBelowNisab_))
         return Fail("nisab", "the no-zakat note is shown without a nisab above the amount");
 
     // While the panel is shown, the focus stays on it: the window's own boxes and buttons take
     // none, by a click or by Tab.
-    if (f.Picture1->Visible() && !f.Ended()) {
+    if (f.Picture1->isVisible() && !f.Ended()) {
         const QWidget* focus = f.focusWidget();
         const std::initializer_list<const QWidget*> onPanel = {f.Text5, f.Text6, f.Command8,
                                                                f.Command9};

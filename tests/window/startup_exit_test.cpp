@@ -21,7 +21,7 @@ TEST_F(StartupExitTest, OpensAsAStripCentredHighAndGrows) {
     // top (12000 - 405) / 2 - 1500 = 4297.5 twips: 173 and 286.5 pixels.
     ASSERT_EQ(form->screen()->geometry().size(), QSize(800, 800));
     ShowAndActivate();
-    EXPECT_EQ(form->Width(), 6810.0f);
+    EXPECT_EQ(form->WidthTwips(), 6810.0f);
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(173, 287));
     ASSERT_EQ(pacer.runs.size(), 1u);
     const MotionRun& grow = pacer.runs[0];
@@ -30,10 +30,10 @@ TEST_F(StartupExitTest, OpensAsAStripCentredHighAndGrows) {
     EXPECT_EQ(grow.values.back(), 5305.0f);
     EXPECT_EQ(grow.values.size(), 4901u);
     EXPECT_EQ(grow.pauseCount, 3000);
-    EXPECT_EQ(form->Height(), 5305.0f);
+    EXPECT_EQ(form->HeightTwips(), 5305.0f);
     EXPECT_EQ(form->height(), 329); // a client area of 5305 - 375 = 4930 twips, 328.67 pixels
-    EXPECT_EQ(form->Picture1->Top(), 3720.0f);
-    EXPECT_FALSE(form->Picture1->Visible());
+    EXPECT_EQ(form->Picture1->TopTwips(), 3720.0f);
+    EXPECT_FALSE(form->Picture1->isVisible());
 }
 
 TEST_F(StartupExitTest, ActivateIsRaisedOnlyOnce) {
@@ -46,7 +46,7 @@ TEST_F(StartupExitTest, ActivateIsRaisedOnlyOnce) {
     Click(form->Command4); // a message box closing does not grow the window again either
     QApplication::processEvents();
     EXPECT_EQ(pacer.runs.size(), 1u);
-    EXPECT_EQ(form->Height(), 5305.0f);
+    EXPECT_EQ(form->HeightTwips(), 5305.0f);
 }
 
 // The five motions as the user starts them, each seen from its first value to its last.
@@ -80,32 +80,34 @@ TEST_P(Motions, RunFromTheirFirstValueToTheirLast) {
 
 const MotionCase motionCases[] = {
     {"WindowGrow", [](StartupExitTest&) {}, u"WindowGrow", 405, 5305, 4901, 3000,
-     [](const Form1& f) { return f.Height(); }},
+     [](const Form1& f) { return f.HeightTwips(); }},
     {"WindowShrink", [](StartupExitTest& t) { t.ClickExit(); }, u"WindowShrink", 5499, 300, 5200,
-     1000, [](const Form1& f) { return f.Height(); }},
+     1000, [](const Form1& f) { return f.HeightTwips(); }},
     {"WindowShrinkFromAnyHeight",
      [](StartupExitTest& t) {
-         t.Form().SetHeight(2000);
+         t.Form().SetHeightTwips(2000);
          t.ClickExit();
      },
-     u"WindowShrink", 5499, 300, 5200, 1000, [](const Form1& f) { return f.Height(); }},
+     u"WindowShrink", 5499, 300, 5200, 1000, [](const Form1& f) { return f.HeightTwips(); }},
     {"PanelSlideIn", [](StartupExitTest& t) { t.ClickOn(t.Form().Command7); }, u"PanelSlideIn",
-     3899, 839, 3061, 1000, [](const Form1& f) { return f.Picture1->Top(); }},
+     3899, 839, 3061, 1000, [](const Form1& f) { return f.Picture1->TopTwips(); }},
     {"PanelSlideOut",
      [](StartupExitTest& t) {
          t.ClickOn(t.Form().Command7);
          t.ClickOn(t.Form().Command9);
      },
-     u"PanelSlideOut", 889, -4091, 4981, 1000, [](const Form1& f) { return f.Picture1->Top(); }},
+     u"PanelSlideOut", 889, -4091, 4981, 1000,
+     [](const Form1& f) { return f.Picture1->TopTwips(); }},
     {"NoZakatSlide",
      [](StartupExitTest& t) {
-         t.Form().Text1->SetText(QStringLiteral("1000"));
+         t.Form().Text1->setText(QStringLiteral("1000"));
          t.ClickOn(t.Form().Command7);
-         t.Form().Text5->SetText(QStringLiteral("50"));
-         t.Form().Text6->SetText(QStringLiteral("2"));
+         t.Form().Text5->setText(QStringLiteral("50"));
+         t.Form().Text6->setText(QStringLiteral("2"));
          t.ClickOn(t.Form().Command8);
      },
-     u"NoZakatSlide", -4440, 250, 4691, 2000, [](const Form1& f) { return f.Label11->Left(); }},
+     u"NoZakatSlide", -4440, 250, 4691, 2000,
+     [](const Form1& f) { return f.Label11->LeftTwips(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Five, Motions, ::testing::ValuesIn(motionCases), CaseName);
@@ -129,7 +131,7 @@ TEST_P(WaysOut, ShowTheReminderThenShrinkThenEnd) {
     EXPECT_EQ(runsAtReminder, c.motionsBefore); // the reminder comes before the shrinking
     ASSERT_EQ(pacer.runs.size(), c.motionsBefore + 1);
     EXPECT_EQ(pacer.runs.back().name, u"WindowShrink");
-    EXPECT_EQ(form->Height(), 300.0f);
+    EXPECT_EQ(form->HeightTwips(), 300.0f);
     EXPECT_TRUE(form->Ended());
     EXPECT_FALSE(form->isVisible());
 }
@@ -140,7 +142,7 @@ const WayOutCase wayOutCases[] = {
      [](StartupExitTest& t) {
          t.TypeInto(t.Form().Text1, QStringLiteral("12"));
          t.Press(Qt::Key_Escape);
-         EXPECT_EQ(t.Form().Text1->Text(), QStringLiteral("12")); // Esc typed nothing
+         EXPECT_EQ(t.Form().Text1->text(), QStringLiteral("12")); // Esc typed nothing
      },
      1},
     {"EscapeWithThePanelShown",
@@ -166,7 +168,7 @@ TEST_F(StartupExitTest, ACloseRequestDuringAMotionWaitsForItsEnd) {
     };
     ClickOn(form->Command7);
     EXPECT_EQ(shownDuringMotion, 0u);
-    EXPECT_EQ(form->Picture1->Top(), 839.0f); // the slide ran to its end
+    EXPECT_EQ(form->Picture1->TopTwips(), 839.0f); // the slide ran to its end
     QApplication::processEvents();
     EXPECT_EQ(Shown(), std::vector<Message>{MsgExitReminder()});
     EXPECT_TRUE(form->Ended());
@@ -199,8 +201,8 @@ TEST_F(StartupExitTest, NoHandlerRunsAfterTheEnd) {
     Type(form->Text1, QStringLiteral("5x")); // and keys that were queued
     QTest::mouseClick(form->Command4, Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(form->Text1->Text(), QString());
-    EXPECT_FALSE(form->Command1->Enabled());
+    EXPECT_EQ(form->Text1->text(), QString());
+    EXPECT_FALSE(form->Command1->isEnabled());
 }
 
 } // namespace

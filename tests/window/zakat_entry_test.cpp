@@ -22,12 +22,12 @@ TEST_P(ZakatEntryTest, Scenario) {
     ShowAndActivate();
     Play(c.steps);
     EXPECT_EQ(Shown(), c.messages);
-    EXPECT_EQ(form->Text1->Text(), Q(c.text1));
-    EXPECT_EQ(form->Text2->Text(), Q(c.text2));
-    EXPECT_EQ(form->Text3->Text(), Q(c.text3));
-    EXPECT_EQ(form->Text4->Text(), Q(c.text4));
+    EXPECT_EQ(form->Text1->text(), Q(c.text1));
+    EXPECT_EQ(form->Text2->text(), Q(c.text2));
+    EXPECT_EQ(form->Text3->text(), Q(c.text3));
+    EXPECT_EQ(form->Text4->text(), Q(c.text4));
     EXPECT_EQ(FocusName(), Q(c.focus));
-    EXPECT_EQ(form->Command1->Enabled(), c.command1Enabled);
+    EXPECT_EQ(form->Command1->isEnabled(), c.command1Enabled);
 }
 
 // A box takes a paste of up to 1024 characters; a longer one is refused whole, never cut (a cut
@@ -49,7 +49,7 @@ const EntryCase entryCases[] = {
     {"ExactlyTheHintAmountIsNotBelowIt", {T(u"2380"), Enter, Enter, Enter},
      {}, u"2380", u"1", u"59.5", u"2320.5", u"Command3", false},
     {"ArabicIndicDigits", {T(u"١٠٠٠٠"), Enter, Enter, Enter},
-     {}, u"١٠٠٠٠", u"1", u"250", u"9750", u"Command3", false},
+     {}, u"١٠٠٠٠", u"1", u"٢٥٠", u"٩٧٥٠", u"Command3", false},
     {"YearsCleared", {T(u"10000"), FocusOn(u"Text2"), Backspace, ClickOn(u"Command1")},
      {MsgYearsMissing()}, u"10000", u"", u"", u"", u"Text2", true},
     {"AmountMissingAfterAKeyInTheYearsBox", {FocusOn(u"Text2"), T(u"3"), ClickOn(u"Command1")},
@@ -108,24 +108,35 @@ TEST_F(ZakatEntryOrderTest, NisabInformationIsDismissedBeforeAnyResultIsWritten)
     ShowAndActivate();
     Play({T(u"10000"), Enter, Enter, Enter}); // a first result: 250
     messages.onShow = [this](ShownMessage& m) {
-        m.text3 = form->Text3->Text();
-        m.text4 = form->Text4->Text();
+        m.text3 = form->Text3->text();
+        m.text4 = form->Text4->text();
     };
     Play({FocusOn(u"Text1"), Backspace, Backspace, Enter, Enter, Enter}); // 100: below the hint
     ASSERT_EQ(Shown(), std::vector<Message>{MsgNisabInfo()});
     EXPECT_EQ(messages.shown[0].text3, QStringLiteral("250"));
     EXPECT_EQ(messages.shown[0].text4, QStringLiteral("9750"));
-    EXPECT_EQ(form->Text3->Text(), QStringLiteral("2.5"));
-    EXPECT_EQ(form->Text4->Text(), QStringLiteral("97.5"));
+    EXPECT_EQ(form->Text3->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(form->Text4->text(), QStringLiteral("97.5"));
 }
 
 TEST_F(ZakatEntryOrderTest, TheRefusedTextIsStillInTheBoxWhileTheMessageIsUp) {
     ShowAndActivate();
-    messages.onShow = [this](ShownMessage& m) { m.text1 = form->Text1->Text(); };
+    messages.onShow = [this](ShownMessage& m) { m.text1 = form->Text1->text(); };
     Play({T(u"7x")});
     ASSERT_EQ(Shown(), std::vector<Message>{MsgNotNumeric()});
     EXPECT_EQ(messages.shown[0].text1, QStringLiteral("7x"));
-    EXPECT_EQ(form->Text1->Text(), QString());
+    EXPECT_EQ(form->Text1->text(), QString());
+}
+
+// A result wider than its box shows where it starts: the sign and the leading digits.
+TEST_F(ZakatEntryOrderTest, AWideResultShowsItsBeginning) {
+    ShowAndActivate();
+    Play({T(u"-1234567890123456789012345"), Enter, Enter, Enter});
+    for (const TextBox* box : {form->Text3, form->Text4}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+        EXPECT_EQ(box->cursorPosition(), 0);
+    }
 }
 
 TEST(ZakatEntryLocale, ACommaLocaleReadsAndWritesCommas) {
@@ -133,11 +144,11 @@ TEST(ZakatEntryLocale, ACommaLocaleReadsAndWritesCommas) {
     InstantPacer pacer;
     Form1 form(messages, pacer, u',');
     form.Show();
-    form.Text1->SetText(QStringLiteral("100,5"));
-    form.Command1->SetEnabled(true);
-    form.Command1->Press();
-    EXPECT_EQ(form.Text3->Text(), QStringLiteral("2,5125"));
-    EXPECT_EQ(form.Text4->Text(), QStringLiteral("97,9875"));
+    form.Text1->setText(QStringLiteral("100,5"));
+    form.Command1->setEnabled(true);
+    form.Command1->click();
+    EXPECT_EQ(form.Text3->text(), QStringLiteral("2,5125"));
+    EXPECT_EQ(form.Text4->text(), QStringLiteral("97,9875"));
     ASSERT_EQ(messages.shown.size(), 1u); // 100.5 is below the hint
     EXPECT_EQ(messages.shown[0].message, MsgNisabInfo());
 }
@@ -157,7 +168,7 @@ TEST_F(ZakatEntryLookTest, ButtonFacesShowTheirDesignColours) {
         {u"Command7", 0x00C0C0}, {u"Command8", 0x8080FF}, {u"Command9", 0x8080FF},
     };
     ShowAndActivate();
-    form->Picture1->SetVisible(true);
+    form->Picture1->setVisible(true);
     for (const auto& [name, rgb] : faces) {
         auto* button = Named(name);
         ASSERT_NE(button, nullptr);

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_private.h"
+
+#include <QEvent>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace zakat::testing::qt_private {
+
+namespace {
+using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+} // namespace
+
+void QueueKey(QWindow* window, Qt::Key key, const QString& text) {
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, Qt::NoModifier,
+                                                     text);
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key,
+                                                     Qt::NoModifier, text);
+}
+
+void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text,
+             bool autoRepeat) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, type, key, Qt::NoModifier, text, autoRepeat);
+}
+
+void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton,
+                                                       Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton,
+                                                       Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void QueueClose(QWindow* window) {
+    QWindowSystemInterface::handleCloseEvent<Delivery>(window);
+}
+
+void SetAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
+}
+
+} // namespace zakat::testing::qt_private

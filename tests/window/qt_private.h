@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one place the tests reach into Qt's private headers (qpa/qwindowsysteminterface.h): input
+// queued for a window as its platform queues a user's, so that it waits in the platform's queue
+// until the program's event loop takes it, where QTest's events are delivered at once. Qt may
+// change these headers between minor releases; only qt_private.cpp includes them.
+
+#include <QEvent>
+#include <QPointF>
+#include <QString>
+#include <Qt>
+
+class QWindow;
+
+namespace zakat::testing::qt_private {
+
+// A key pressed and released, queued for the window.
+void QueueKey(QWindow* window, Qt::Key key, const QString& text);
+// One key event handed to the window at once, as the platform hands it over: a press, a
+// repeat of a held key (autoRepeat) or a release.
+void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text, bool autoRepeat);
+// A left click at a point of the window (local) and of the screen (global), queued.
+void QueueLeftClick(QWindow* window, QPointF local, QPointF global);
+// The close box, queued.
+void QueueClose(QWindow* window);
+
+// The platform's accessibility on or off, as a screen reader on the accessibility bus turns it
+// on: only while it is on do the controls raise their accessibility events.
+void SetAccessibilityActive(bool active);
+
+} // namespace zakat::testing::qt_private
