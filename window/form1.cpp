@@ -30,10 +30,12 @@ constexpr int Enter = 13;
 // decoded as it is added and every size goes to the window system as the window is created, so
 // the large ones are left to the desktop entry's icon, which the install puts in the icon theme.
 QIcon WindowIcon() {
-    QIcon icon(QStringLiteral(":/icon.png"));
-    for (const int size : {16, 22, 24, 48, 64})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return LoadIcon({{":/icon-16.png", 16},
+                     {":/icon-22.png", 22},
+                     {":/icon-24.png", 24},
+                     {":/icon.png", 32},
+                     {":/icon-48.png", 48},
+                     {":/icon-64.png", 64}});
 }
 
 } // namespace
@@ -179,8 +181,7 @@ void Form1::Refuse(const Message& message, TextBox* box) {
 }
 
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
-    const Busy busy(*this);
-    pacer_.Run(motion, apply);
+    Window::RunMotion(pacer_, motion, apply);
 }
 
 void Form1::PlaceCentredHigh() {

@@ -149,7 +149,7 @@ Builder::Builder(Window& window)
 
 PictureBox* Builder::Picture(const Row& row) {
     auto* picture = new PictureBox(&window_, row.rect, ToColour(row.back),
-                                   LoadPicture(QStringLiteral(":/panel.jpg"), Ratio()));
+                                   DeferredPicture(QStringLiteral(":/panel.jpg")));
     panel_ = picture;
     return Add(picture, row);
 }

@@ -159,7 +159,7 @@ TEST_F(ControlsTest, ADisabledButtonIgnoresClicksAndKeys) {
 
 TEST_F(ControlsTest, PositionsAreHeldInTwipsAndShownInRoundedPixels) {
     Label label(&parent, {150, 150, 1500, 240}, false);
-    PictureBox panel(&parent, {-120, -2400, 6735, 4095}, Qt::black, QPixmap());
+    PictureBox panel(&parent, {-120, -2400, 6735, 4095}, Qt::black, DeferredPicture());
     panel.SetTopTwips(839);
     EXPECT_EQ(panel.TopTwips(), 839.0f);
     EXPECT_EQ(panel.y(), 56); // 55.93
