@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numeric_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cuchar>
+#include <cwchar>
 #include <limits>
 #include <memory>
 #include <string>
@@ -34,17 +35,10 @@ constexpr int DigitValue(char16_t c) {
     return -1;
 }
 
-// The same test without branches, so that a block of characters can be tested at once: the
-// bits above the last four name the family, the last four the digit's value.
-constexpr bool IsDigit(char16_t c) {
-    const auto family = static_cast<std::uint16_t>(c & 0xFFF0);
-    return ((c & 0xF) < 10) & ((family == 0x0030) | (family == 0x0660) | (family == 0x06F0));
-}
-
-// A digit of any family as its ASCII digit: each family starts at a code point ending in 0
-// (U+0030, U+0660, U+06F0), so the last four bits are the digit's value.
-constexpr char AsciiDigit(char16_t digit) {
-    return static_cast<char>('0' | (digit & 0xF));
+// A digit of any family as its ASCII digit, or 0 for anything else.
+constexpr char AsciiDigit(char16_t c) {
+    const int value = DigitValue(c);
+    return value < 0 ? '\0' : static_cast<char>('0' + value);
 }
 
 constexpr bool IsSign(char16_t c) {
@@ -73,11 +67,8 @@ constexpr char16_t UsableSeparator(char16_t separator) {
 // The strict form in ASCII, for std::from_chars to read: digits to '0'-'9', the separators to
 // '.', 'E' to 'e'; signs stay, for the exponent; everything else is refused.
 constexpr char StrictAscii(char16_t c, char16_t separator) {
-    if (static_cast<char16_t>(c - u'0') < 10) {
-        return static_cast<char>(c); // the common case first
-    }
-    if (IsDigit(c)) {
-        return AsciiDigit(c);
+    if (const char digit = AsciiDigit(c)) {
+        return digit;
     }
     if (c == separator || c == ArabicDecimalSeparator) {
         return '.';
@@ -88,51 +79,10 @@ constexpr char StrictAscii(char16_t c, char16_t separator) {
     return IsSign(c) ? static_cast<char>(c) : Refused;
 }
 
-// A pasted text may hold thousands of digits, so a long text is folded a block at a time
-// where a block holds only digits: loops of fixed length with no early exit, which the
-// compiler turns into vector instructions. Each writes a whole block and tells whether it was
-// all digits; when it was not, the characters are folded again one by one.
-constexpr std::size_t Block = 32;
-
-bool FoldAsciiDigitBlock(const char16_t* p, char* out) {
-    std::array<char, Block> block;
-    std::uint16_t highest = 0; // of the characters less '0', as unsigned numbers
-    for (std::size_t k = 0; k < Block; ++k) {
-        highest = std::max(highest, static_cast<std::uint16_t>(p[k] - u'0'));
-        block[k] = static_cast<char>(p[k]);
-    }
-    std::copy(block.begin(), block.end(), out);
-    return highest < 10;
-}
-
-bool FoldDigitBlock(const char16_t* p, char* out) {
-    std::array<char, Block> block;
-    std::uint16_t notDigit = 0;
-    for (std::size_t k = 0; k < Block; ++k) {
-        notDigit |= static_cast<std::uint16_t>(!IsDigit(p[k]));
-        block[k] = AsciiDigit(p[k]);
-    }
-    std::copy(block.begin(), block.end(), out);
-    return notDigit == 0;
-}
-
 // The strict form of the whole text in ASCII, one character for each of its characters.
 void FoldStrict(std::u16string_view text, char16_t separator, char* out) {
-    std::size_t i = 0;
-    if (text.size() >= 2 * Block) {
-        while (text.size() - i >= Block) {
-            const char16_t* const p = text.data() + i;
-            if (FoldAsciiDigitBlock(p, out + i) || FoldDigitBlock(p, out + i)) {
-                i += Block;
-                continue;
-            }
-            for (const std::size_t end = i + Block; i < end; ++i) {
-                out[i] = StrictAscii(text[i], separator);
-            }
-        }
-    }
-    for (; i < text.size(); ++i) {
-        out[i] = StrictAscii(text[i], separator);
+    for (const char16_t c : text) {
+        *out++ = StrictAscii(c, separator);
     }
 }
 
@@ -219,8 +169,8 @@ constexpr bool IsDroppedByLeadingNumber(char16_t c) {
 // What LeadingNumber reads in ASCII: '.', the separator and U+066B are the point, 'E', 'e',
 // 'D' and 'd' the exponent mark.
 constexpr char LeadingAscii(char16_t c, char16_t separator) {
-    if (IsDigit(c)) {
-        return AsciiDigit(c);
+    if (const char digit = AsciiDigit(c)) {
+        return digit;
     }
     if (c == u'.' || c == separator || c == ArabicDecimalSeparator) {
         return '.';
@@ -261,6 +211,12 @@ bool ReadStrict(std::u16string_view text, char16_t decimalSeparator, double& val
     }
     value = negative ? -value : value;
     return true;
+}
+
+// The name of the process's locale for a category, to put it back after reading another.
+std::string CurrentLocale(int category) {
+    const char* const name = std::setlocale(category, nullptr);
+    return name != nullptr ? name : "C";
 }
 
 } // namespace
@@ -360,28 +316,29 @@ std::u16string WholeToText(std::int64_t value) {
 
 char16_t LocaleDecimalSeparator() {
     // The user's setting is read and the previous one put back, so that nothing else in the
-    // process sees a changed C locale.
-    const char* const current = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string previous = current != nullptr ? current : "C";
+    // process sees a changed C locale. The point is one character in the numeric locale's own
+    // character set, which std::mbrtoc16 decodes once LC_CTYPE names the same locale.
+    const std::string numeric = CurrentLocale(LC_NUMERIC);
+    const std::string ctype = CurrentLocale(LC_CTYPE);
     char16_t separator = u'.';
-    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+    const char* const user = std::setlocale(LC_NUMERIC, "");
+    if (user != nullptr && std::setlocale(LC_CTYPE, std::string(user).c_str()) != nullptr) {
         const std::lconv* const conventions = std::localeconv();
-        const std::string point = conventions != nullptr && conventions->decimal_point != nullptr
-                                      ? conventions->decimal_point
-                                      : "";
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(point[i]); };
-        if (point.size() == 1 && byte(0) < 0x80) {
-            separator = static_cast<char16_t>(byte(0));
-        } else if (point.size() == 2 && (byte(0) & 0xE0) == 0xC0 && (byte(1) & 0xC0) == 0x80) {
-            separator = static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
-        } else if (point.size() == 3 && (byte(0) & 0xF0) == 0xE0 && (byte(1) & 0xC0) == 0x80 &&
-                   (byte(2) & 0xC0) == 0x80) {
-            separator = static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) |
-                                              (byte(2) & 0x3F));
+        const std::string_view point =
+            conventions != nullptr && conventions->decimal_point != nullptr
+                ? conventions->decimal_point
+                : "";
+        char16_t decoded = 0;
+        std::mbstate_t state{};
+        // The whole point must be one character that fits a single UTF-16 unit.
+        if (!point.empty() &&
+            std::mbrtoc16(&decoded, point.data(), point.size(), &state) == point.size()) {
+            separator = decoded;
         }
-        std::setlocale(LC_NUMERIC, previous.c_str());
     }
-    // A locale that cannot be decoded, for instance a legacy single-byte one, lands on '.'.
+    std::setlocale(LC_CTYPE, ctype.c_str());
+    std::setlocale(LC_NUMERIC, numeric.c_str());
+    // A point beyond one unit leaves half a surrogate pair, which UsableSeparator turns to '.'.
     return UsableSeparator(separator);
 }
 

@@ -12,8 +12,8 @@ namespace zakat {
 
 namespace {
 
-// The shades of a classic desktop's three-dimensional controls. They stay the same whatever
-// the face's colour, as they did there.
+// The shades of a button's raised and sunken edges. They stay the same whatever the face's
+// colour, so that every button has the same relief.
 const QColor Highlight(0xFF, 0xFF, 0xFF);
 const QColor Light(0xDF, 0xDF, 0xDF);
 const QColor Shadow(0x80, 0x80, 0x80);

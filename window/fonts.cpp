@@ -9,16 +9,16 @@
 namespace zakat {
 
 void InstallFontSubstitutes() {
-    // Each first choice was measured against the room its captions have in the window. Noto
-    // Sans Arabic UI, the compact cut of Noto's sans, keeps the boxes in MS Sans Serif about as
-    // wide as they were designed; the panel's two notes in Tahoma, which size themselves and
-    // have room to spare, take DejaVu Sans, so that each design font keeps a face of its own. Set
-    // in it, the first caption of the entry (System) would run under the button beside it; Homa, a
-    // sans as narrow as the design's System, leaves it clear, and its tails stay inside the labels.
-    // Of the Naskh faces, the Arabic counterpart of a serif, only FreeSerif's letters, dots and
-    // tails stay within the low boxes of the panel's two price captions (Times New Roman); the
-    // others drop their tails below them. Amiri, a Naskh in the tradition of the old Arabic type,
-    // stands in for Traditional Arabic, whose label sizes itself.
+    // Each design font maps to installed faces with Arabic letters, first choice first, each
+    // chosen for the room its captions have in the window:
+    // - MS Sans Serif, the boxes' font: Noto Sans Arabic UI, the compact cut, which keeps their
+    //   texts as wide as the design has them.
+    // - Tahoma, the panel's two notes, which size themselves: Noto Sans Arabic, a face apart.
+    // - System, the entry's captions: Homa, narrow enough that the amount's caption stays clear
+    //   of the button beside it, with its tails inside the labels.
+    // - Times New Roman, the two price captions: FreeSerif, a Naskh whose letters, dots and tails
+    //   stay within their low labels.
+    // - Traditional Arabic, the note below the nisab, whose label sizes itself: Amiri, a Naskh.
     static const bool installed = [] {
         const QStringList sans{QStringLiteral("Noto Sans Arabic UI"),
                                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};

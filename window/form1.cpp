@@ -5,6 +5,8 @@
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 #include "messages/catalogue.h"
+#include "window/accessibility.h"
+#include "window/digits.h"
 #include "window/fonts.h"
 #include "window/layout.h"
 #include "window/pictures.h"
@@ -28,10 +30,12 @@ constexpr int Enter = 13;
 // decoded as it is added and every size goes to the window system as the window is created, so
 // the large ones are left to the desktop entry's icon, which the install puts in the icon theme.
 QIcon WindowIcon() {
-    QIcon icon(QStringLiteral(":/icon.png"));
-    for (const int size : {16, 22, 24, 48, 64})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return LoadIcon({{":/icon-16.png", 16},
+                     {":/icon-22.png", 22},
+                     {":/icon-24.png", 24},
+                     {":/icon.png", 32},
+                     {":/icon-48.png", 48},
+                     {":/icon-64.png", 64}});
 }
 
 } // namespace
@@ -42,15 +46,15 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , pacer_(pacer)
     , separator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccessibility();
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
                    Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
                    Q(texts::VersionText));
+    setAccessibleName(Q(texts::WindowName));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    // The window's own font, which its buttons take: the 8-point sans that forms of this kind
-    // were drawn in, so that the buttons' captions fit them.
-    QFont font(InstalledFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(8.25);
+    QFont font(InstalledFamily(Q(layout::WindowFontFamily)));
+    font.setPointSizeF(layout::WindowFontPoints);
     setFont(font);
     BuildControls();
     Connect();
@@ -130,6 +134,8 @@ void Form1::NameForScreenReaders() {
     layout::Describe(Text5, Label7);
     layout::Describe(Text6, Label12);
     Command9->setAccessibleName(Q(texts::CloseButtonName));
+    Command4->setAccessibleName(Q(texts::AboutButtonName));
+    Picture1->setAccessibleName(Q(texts::PanelName));
 }
 
 // ---- Connections -----------------------------------------------------------------------
@@ -159,7 +165,7 @@ void Form1::Connect() {
     connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
     connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(box, &TextBox::PasteTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
+        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -173,8 +179,7 @@ void Form1::Refuse(const Message& message, TextBox* box) {
 }
 
 void Form1::RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply) {
-    const Busy busy(*this);
-    pacer_.Run(motion, apply);
+    Window::RunMotion(pacer_, motion, apply);
 }
 
 void Form1::PlaceCentredHigh() {
@@ -193,6 +198,11 @@ void Form1::CoverWindow(bool covered) {
          std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Command1, Command2, Command3,
                                          Command4, Command5, Command6, Command7})
         control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    // Screen readers see what the eye sees: the panel's controls, and not those beneath it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Text1, Text2, Text3, Text4, Command1, Command2, Command3, Command4, Command5, Command6,
+             Command7, Label1, Label2, Label3, Label4})
+        SetCovered(*control, covered);
 }
 
 // ---- Start-up and exit -----------------------------------------------------------------
@@ -261,10 +271,13 @@ void Form1::Command1_Click() {
     }
     if (outcome.belowHint)
         Command5->click();
-    Text3->setText(Q(outcome.zakatText));
+    // The results in the digits the amount was typed in.
+    const DigitFamily digits = FamilyOf(amount);
+    Text3->setText(InFamily(Q(outcome.zakatText), digits, separator_));
     Text3->ShowStart();
-    Text4->setText(Q(outcome.remainderText));
+    Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
     Text4->ShowStart();
+    Announce(*this, {Heard(*Label3, Text3->text()), Heard(*Label4, Text4->text())});
     Command3->setFocus();
     Command1->setEnabled(false);
 }
@@ -299,13 +312,16 @@ void Form1::Command8_Click() {
     const QString silver = Text6->text();
     const QString amount = Text1->text();
     const NisabOutcome outcome = CalculateNisab(View(gold), View(silver), View(amount), separator_);
+    // Each nisab in the digits of the price it comes from.
+    const DigitFamily goldDigits = FamilyOf(gold);
+    const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(MsgSilverOnly(outcome.silverNisab), Text5);
+        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
         return Refuse(MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(MsgGoldOnly(outcome.goldNisab), Text6);
+        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
         return Refuse(MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
@@ -313,24 +329,31 @@ void Form1::Command8_Click() {
     case NisabCase::Both:
         break;
     }
-    Label9->setText(Q(outcome.nisabText));
+    // The nisab shown is the lower of the two, the silver one when they are equal.
+    const DigitFamily shownDigits =
+        outcome.goldNisab < outcome.silverNisab ? goldDigits : silverDigits;
+    Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
     Label9->setVisible(true);
     Label10->setVisible(true);
+    Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
         Label11->setVisible(true);
+        Announce(*this, {Label11->text()});
         RunMotion(NoZakatSlide, [this](float value) { Label11->SetLeftTwips(value); });
     } else {
         Label11->setVisible(false);
     }
-    Text5->setToolTip(Q(outcome.goldTip));
-    Text6->setToolTip(Q(outcome.silverTip));
+    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
+    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
     Picture1->setVisible(false);
     CoverWindow(false);
+    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    Command7->setFocus();
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {

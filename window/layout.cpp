@@ -3,6 +3,7 @@
 // control from its row.
 #include "window/layout.h"
 
+#include "window/accessibility.h"
 #include "window/application.h"
 #include "window/fonts.h"
 #include "window/pictures.h"
@@ -148,7 +149,7 @@ Builder::Builder(Window& window)
 
 PictureBox* Builder::Picture(const Row& row) {
     auto* picture = new PictureBox(&window_, row.rect, ToColour(row.back),
-                                   LoadPicture(QStringLiteral(":/panel.jpg"), Ratio()));
+                                   DeferredPicture(QStringLiteral(":/panel.jpg")));
     panel_ = picture;
     return Add(picture, row);
 }
@@ -226,7 +227,7 @@ qreal Builder::Ratio() const {
 
 void Describe(TextBox* box, Label* label) {
     label->setBuddy(box);
-    box->setAccessibleName(label->text().trimmed());
+    box->setAccessibleName(SpokenText(label->text()));
 }
 
 } // namespace zakat::layout

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/message_box.h"
 
+#include "window/accessibility.h"
 #include "window/text.h"
 #include "window/texts.h"
 
@@ -9,10 +10,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
+#include <QWindow>
 
 namespace zakat {
 
@@ -30,6 +34,41 @@ protected:
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+};
+
+// A key that was down when the box opened does not reach it: its repeats and its release are
+// dropped, so that Enter held on the button that opened the box cannot close it at once. Every
+// key pressed while the box is open works as ever, its own repeats included.
+class HeldKeysIgnored final : public QObject {
+public:
+    explicit HeldKeysIgnored(QDialog& box)
+        : box_(box) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    HeldKeysIgnored(const HeldKeysIgnored&) = delete;
+    HeldKeysIgnored& operator=(const HeldKeysIgnored&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        // The platform gives a key to the box's window, which gives it to the focused button.
+        const bool inBox =
+            watched == box_.windowHandle() ||
+            (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &box_);
+        if (!inBox)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            pressedHere_.insert(key->key());
+            return false;
+        }
+        return !pressedHere_.contains(key->key());
+    }
+
+private:
+    QDialog& box_;
+    QSet<int> pressedHere_; // keys pressed since the box opened
 };
 
 // Screen readers announce the dialog as an alert, as they do the platform's message boxes.
@@ -61,6 +100,9 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     setFont(QApplication::font());
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Q(message.title));
+    // Screen readers are given the title and the text fit for speech; the screen shows them as
+    // they are.
+    setAccessibleName(SpokenText(windowTitle()));
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -80,6 +122,7 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     label->setObjectName(QStringLiteral("Text"));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    label->setAccessibleName(SpokenText(text));
     label->setLayoutDirection(Qt::RightToLeft);
     const Qt::Alignment side = (message.style & MB_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -107,6 +150,7 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
 
 void QtMessageBoxShower::Show(QWidget* owner, const Message& message) {
     MessageDialog dialog(owner, message);
+    const HeldKeysIgnored heldKeys(dialog);
     dialog.exec();
 }
 

@@ -29,7 +29,20 @@ PacerClock::TimePoint ScreenClock::Now() {
 }
 
 void ScreenClock::SleepUntil(TimePoint t) {
-    std::this_thread::sleep_until(t);
+    // A screen reader asks the program about its window over the accessibility bus, and Qt
+    // delivers each question to this thread as a posted call; a motion that only slept between
+    // frames would answer one question a frame, and the reader would stay silent until the
+    // motion ends. So the pacer answers them as they come while it waits: the calls posted to
+    // this thread run, and nothing else does. Input stays in the platform's queue, and painting
+    // waits for the next frame.
+    constexpr std::chrono::milliseconds Poll{1};
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const TimePoint now = Now();
+        if (now >= t)
+            return;
+        std::this_thread::sleep_until(std::min(t, now + Poll));
+    }
 }
 
 void ScreenClock::Flush() {

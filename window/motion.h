@@ -53,7 +53,8 @@ public:
 
     virtual ~PacerClock() = default;
     virtual TimePoint Now() = 0;
-    // Returns at t, or at once if t has passed.
+    // Returns at t, or at once if t has passed. Meanwhile the program may answer what is not
+    // the user's input (a screen reader's questions); input stays queued.
     virtual void SleepUntil(TimePoint t) = 0;
     // Puts what has changed on the screen. Input that has arrived stays queued: it waits until
     // the handler that runs the motion returns.
@@ -62,8 +63,9 @@ public:
     virtual Duration FrameInterval() = 0;
 };
 
-// The steady clock, the thread's sleep, Qt's event loop without user input, and the refresh
-// rate of the primary screen (50 to 240 frames a second).
+// The steady clock, the thread's sleep while the calls posted to this thread run (the
+// accessibility bus's among them), Qt's event loop without user input, and the refresh rate of
+// the primary screen (50 to 240 frames a second).
 class ScreenClock final : public PacerClock {
 public:
     TimePoint Now() override;

@@ -5,7 +5,8 @@
 
 namespace zakat {
 
-PictureBox::PictureBox(QWidget* parent, const TwipsRect& rect, QColor background, QPixmap picture)
+PictureBox::PictureBox(QWidget* parent, const TwipsRect& rect, QColor background,
+                       DeferredPicture picture)
     : QWidget(parent)
     , twips_(rect)
     , background_(background)
@@ -19,12 +20,17 @@ void PictureBox::SetTopTwips(float twips) {
     Place(*this, twips_);
 }
 
+void PictureBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    picture_.Get(devicePixelRatioF());
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // At a scale between the pictures' two sizes the larger one is scaled down smoothly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), background_);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture_.Get(devicePixelRatioF()));
 }
 
 } // namespace zakat

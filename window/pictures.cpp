@@ -2,6 +2,9 @@
 #include "window/pictures.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmapCache>
 
 namespace zakat {
 namespace {
@@ -14,13 +17,33 @@ QString TwiceTheSize(const QString& resource) {
     return QString(resource).insert(at, QStringLiteral("@2x"));
 }
 
-} // namespace
+// The format that a picture's name gives; empty for a name this program never ships.
+QByteArray FormatOf(const QString& resource) {
+    if (resource.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
+        resource.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive))
+        return QByteArrayLiteral("jpeg");
+    if (resource.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return QByteArrayLiteral("png");
+    return {};
+}
 
-QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio) {
+// Null where the file is missing or is not in the format of its name. The reader never guesses:
+// to guess, or to find the reader of a format that no plugin claims by name (PNG, which Qt reads
+// itself), it would load every image plugin installed and ask each in turn.
+QPixmap Read(const QString& resource) {
+    const QByteArray format = FormatOf(resource);
+    if (format.isEmpty())
+        return {};
+    QImageReader reader(resource, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap Decode(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         const QString dense = TwiceTheSize(resource);
         if (QFile::exists(dense)) {
-            QPixmap picture(dense);
+            QPixmap picture = Read(dense);
             if (!picture.isNull()) {
                 // Qt's reader takes the ratio from "@2x" in the name too, but not where
                 // QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is set; the pixels are twice as many
@@ -30,9 +53,46 @@ QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio) {
             }
         }
     }
-    QPixmap picture(resource);
+    QPixmap picture = Read(resource);
     picture.setDevicePixelRatio(1.0);
     return picture;
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio) {
+    // The two exit buttons show one picture: the second shares the first one's pixels.
+    const QString key =
+        QStringLiteral("velmora:%1:%2").arg(resource, devicePixelRatio > 1.0 ? u"2x" : u"1x");
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = Decode(resource, devicePixelRatio);
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+QIcon LoadIcon(std::initializer_list<IconFile> files) {
+    QIcon icon;
+    for (const IconFile& file : files) {
+        const QPixmap picture = LoadPicture(QString::fromLatin1(file.resource), 1.0);
+        if (!picture.isNull() && picture.size() == QSize(file.size, file.size))
+            icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+DeferredPicture::DeferredPicture(QString resource)
+    : resource_(std::move(resource)) {}
+
+const QPixmap& DeferredPicture::Get(qreal devicePixelRatio) {
+    if (!decoded_) {
+        decoded_ = true;
+        if (!resource_.isEmpty())
+            picture_ = LoadPicture(resource_, devicePixelRatio);
+    }
+    return picture_;
 }
 
 } // namespace zakat

@@ -14,9 +14,34 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 #include <limits>
 
 namespace zakat {
+
+namespace {
+
+// Refuses a text longer than the box may hold. A line edit asks it after every edit, however
+// the edit came (a key, a paste, a drop, an input method, undo or redo), and takes back an edit
+// it refuses, so the box keeps the text it had; the box is told, to say so once the edit is over.
+class LengthLimit final : public QValidator {
+public:
+    LengthLimit(QObject* parent, bool& refused)
+        : QValidator(parent)
+        , refused_(refused) {}
+
+    State validate(QString& input, int&) const override {
+        if (input.size() <= TextBox::MaxLength)
+            return Acceptable;
+        refused_ = true;
+        return Invalid;
+    }
+
+private:
+    bool& refused_;
+};
+
+} // namespace
 
 int CharacterCode(const QKeyEvent& event) {
     switch (event.key()) {
@@ -48,6 +73,20 @@ TextBox::TextBox(QWidget* parent, const TwipsRect& rect)
     // No length limit of Qt's own: a line edit cuts a longer text at 32,767 characters without a
     // word, so a pasted text that is not a number could lose the part that makes it so.
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new LengthLimit(this, refused_));
+}
+
+bool TextBox::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    ReportRefusal();
+    return handled;
+}
+
+void TextBox::ReportRefusal() {
+    if (!refused_)
+        return;
+    refused_ = false;
+    Q_EMIT TextTooLong();
 }
 
 void TextBox::ShowStart() {
@@ -75,21 +114,12 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-std::optional<QString> TextBox::Accepted(const QString& pasted, qsizetype replaced) {
-    const QString cleaned = Q(CleanPastedText(View(pasted)));
-    if (text().size() - replaced + cleaned.size() > MaxLength) {
-        Q_EMIT PasteTooLong();
-        return std::nullopt;
-    }
-    return cleaned;
-}
-
 void TextBox::PasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
-    if (const auto cleaned =
-            Accepted(QGuiApplication::clipboard()->text(mode), selectedText().size()))
-        insert(*cleaned);
+    insert(Q(CleanPastedText(View(QGuiApplication::clipboard()->text(mode)))));
+    // The menu's paste comes here from outside the box's own events.
+    ReportRefusal();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -128,11 +158,9 @@ void TextBox::dropEvent(QDropEvent* event) {
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (const auto cleaned = Accepted(dropped->text(), 0)) {
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        insert(*cleaned);
-        setFocus(Qt::MouseFocusReason);
-    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert(Q(CleanPastedText(View(dropped->text()))));
+    setFocus(Qt::MouseFocusReason);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
-#include <optional>
 
 namespace zakat {
 
@@ -15,9 +14,12 @@ namespace zakat {
 // textChanged runs inside the setter.
 //
 // Text pasted or dropped into a box loses what cannot be seen (direction marks, joiners, the
-// byte-order mark, and line breaks and blanks at its ends) before the box takes it; a paste that
-// would make the text longer than MaxLength is refused whole with PasteTooLong, and the box keeps
-// what it had. No number needs more, and a longer line costs the box's every key and blink.
+// byte-order mark, and line breaks and blanks at its ends) before the box takes it. No box holds
+// more than MaxLength characters: an edit that would leave a longer text (a key, a paste, a drop,
+// an input method, undo, redo) is refused whole with TextTooLong, once the edit is over, and the
+// box keeps what it had. A paste is measured on the text it would leave, so one that replaces a
+// selection in a full box is taken. No number needs more, and a longer line costs the box's every
+// key and blink.
 class TextBox final : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,9 +37,10 @@ public:
     void SetFlat(bool flat);
 
 Q_SIGNALS:
-    void PasteTooLong();
+    void TextTooLong();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -45,11 +48,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A paste's text cleaned, or nothing when it would make the box's text too long.
-    std::optional<QString> Accepted(const QString& pasted, qsizetype replaced);
     void PasteFrom(QClipboard::Mode mode);
+    // Raises TextTooLong once for an edit the length limit refused.
+    void ReportRefusal();
 
     bool flat_ = false;
+    bool refused_ = false; // set by the length limit
 };
 
 // The character code a typed key carries (Enter 13, Backspace 8, Ctrl+letter 1..26, otherwise

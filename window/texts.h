@@ -67,7 +67,11 @@ inline constexpr std::u16string_view SilverPriceTip =
 // Names that screen readers say. A text box is named by the caption of its label; a button by
 // its caption, and these by the texts here.
 // Command9, the button that slides the panel away: a picture without a caption
-inline constexpr std::u16string_view CloseButtonName = u"إغلاق";
+inline constexpr std::u16string_view CloseButtonName = u"إغلاق حساب النِصاب";
+// Command4, the "?" button: what it shows
+inline constexpr std::u16string_view AboutButtonName = u"عن البرنامج وللتواصل";
+// Picture1, the nisab panel: the name of what it does, as on the button that opens it
+inline constexpr std::u16string_view PanelName = u"حساب النِصاب";
 
 // The title: the web address (messages/catalogue.h), 8 blanks, the program's name, 12 blanks and
 // the version.
@@ -75,6 +79,12 @@ inline constexpr std::u16string_view ProgramName = u"Velmora";
 inline constexpr std::u16string_view VersionText = u"الإصدار 2.1";
 inline constexpr int BlanksBeforeName = 8;
 inline constexpr int BlanksBeforeVersion = 12;
+
+// The window's name as screen readers say it: the program's name and its version, as in the
+// title, with an Arabic comma between them and without the web address that leads the title.
+inline constexpr std::u16string_view WindowName = u"Velmora، الإصدار 2.1";
+// Between the parts of a result that screen readers announce (a value and the next caption).
+inline constexpr std::u16string_view AnnouncedPartsSeparator = u"، ";
 
 // The one button of the message box
 inline constexpr std::u16string_view MessageBoxButton = u"موافق";

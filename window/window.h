@@ -4,11 +4,16 @@
 #include "window/twips.h"
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace zakat {
 
 class Button;
+class MotionPacer;
+struct SteppedMotion;
 
 // The top-level window. Its outer size is held in twips on the frame it was designed with (three
 // pixels at each side and a caption bar of nineteen): whatever frame the window manager draws,
@@ -17,8 +22,9 @@ class Button;
 // manager for none of these, and where a window manager grants one anyway, the window goes back
 // at once to its size and its place. It opens on the primary screen.
 //
-// Activate is raised once, at the top of the event loop after the window is first shown and
-// activated (or shown, where no window manager activates it); Unload when the user closes it.
+// Activate is raised once, at the top of the event loop, when the window is first activated; where
+// no window manager runs to activate it, when its first frame has been painted. Unload is raised
+// when the user closes the window.
 // While the program is busy in a handler that lets events through (a message box, a motion), a
 // close request and the first activation wait until it is done.
 class Window : public QWidget {
@@ -47,6 +53,18 @@ public:
     void End();
     bool Ended() const { return ended_; }
 
+    // Runs a stepped motion inside the handler, holding Busy. Pointer input given meanwhile waits
+    // with the keys until the handler returns, and then reaches what the user aimed at: a click
+    // on a spot that the motion moved a control over or away from, or hid or showed one at,
+    // might have been aimed at what stood there before, so it is dropped, press, double-click,
+    // moves and release alike. Clicks elsewhere, and every key, arrive in their order as ever.
+    // The motions move their control one way only, so what it swept lies between where it
+    // started and where it ended.
+    void RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
+                   const std::function<void(float)>& apply);
+    // Runs the action from the event loop, once no handler runs an event loop of its own.
+    void WhenFree(std::function<void()> action);
+
     // Held while a handler runs an event loop of its own (a message box, a motion).
     class Busy {
     public:
@@ -71,21 +89,35 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize ClientSize(float outerHeightTwips) const;
     // The platform's window, once it is on screen.
     QWindow* Shown() const;
+    struct Placed {
+        QWidget* control;
+        QRect rect; // in the window
+        bool visible;
+    };
+    std::vector<Placed> Placements() const;
+    // Delivers what was queued during the motions, judging each click, then stops judging.
+    void Settle();
+    // Whether a pointer event given to the window is to be dropped.
+    bool DropsPointer(const QEvent& event);
+
     void ApplyGeometry();
     // Undoes what a window manager granted against the window's hints: a state other than the
     // normal one, another size, or the place lost on the way.
     void KeepSizeAndPlace();
     void RequestActivate();
+    void FirstFrameShown();
     void Release();
 
     float clientWidth_;
     float outerHeight_;
     bool activated_ = false;
+    bool painted_ = false;
     bool activatePending_ = false;
     bool ended_ = false;
     int busy_ = 0;
@@ -95,6 +127,13 @@ private:
     QPoint place_;
     QPoint clientPlace_; // the client area's top-left corner there
     bool placed_ = false;
+    // From the end of a motion until what was queued meanwhile has been delivered: the spots the
+    // motions swept, and how many motions have ended (one may end within the delivery).
+    bool settling_ = false;
+    QRegion swept_;
+    int motionsEnded_ = 0;
+    bool droppingGesture_ = false; // from a dropped press until its buttons are all up
+    std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     QPixmap picture_;
 };

@@ -545,19 +545,6 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(LocaleSeparator, ReadsTheUserLocaleAndLeavesTheProcessLocaleAlone) {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    {
-        const ScopedEnvironment all("LC_ALL", "C");
-        EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'.');
-    }
-    {
-        const ScopedEnvironment all("LC_ALL", "no_SUCH.locale");
-        EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'.');
-    }
-    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
-}
-
 // The locales built for the tests (tests/locales), in place of the machine's own, which may have
 // none but C. The locale must load: a test that cannot find it fails rather than skips.
 class TestLocale {
@@ -576,6 +563,26 @@ private:
     ScopedEnvironment all_;
     bool loaded_ = false;
 };
+
+TEST(LocaleSeparator, ReadsTheUserLocaleAndLeavesTheProcessLocaleAlone) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string beforeCtype = std::setlocale(LC_CTYPE, nullptr);
+    {
+        const ScopedEnvironment all("LC_ALL", "C");
+        EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'.');
+    }
+    {
+        const ScopedEnvironment all("LC_ALL", "no_SUCH.locale");
+        EXPECT_EQ(zakat::LocaleDecimalSeparator(), u'.');
+    }
+    {
+        const TestLocale pashto("ps_AF.UTF-8");
+        ASSERT_TRUE(pashto.Loaded()) << "no ps_AF.UTF-8 in " << VELMORA_TEST_LOCALES;
+        zakat::LocaleDecimalSeparator();
+    }
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
+    EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), beforeCtype);
+}
 
 TEST(LocaleSeparator, CommaLocale) {
     const TestLocale german("de_DE.UTF-8");

@@ -21,7 +21,7 @@ protected:
     QWidget parent;
     TextBox box{&parent, {150, 150, 1500, 375}};
     Button button{&parent, {150, 900, 1500, 375}};
-    std::vector<QString> changes; // the text seen by each Change
+    std::vector<QString> changes; // the text seen by each textChanged
     std::vector<int> keys;        // the code seen by each key press
     // What the handler of the box's key presses does with a code, after recording it.
     std::function<void(int&)> onKey = [](int&) {};
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ControlsTest, SettingTextRaisesChangeBeforeReturningAndOnlyWhenItDiffers) {
+TEST_F(ControlsTest, SetTextRaisesTextChangedBeforeReturningAndOnlyWhenItDiffers) {
     box.setText(QStringLiteral("12"));
     ASSERT_EQ(changes.size(), 1u); // raised inside the setter
     EXPECT_EQ(changes[0], QStringLiteral("12"));
@@ -48,7 +48,7 @@ TEST_F(ControlsTest, SettingTextRaisesChangeBeforeReturningAndOnlyWhenItDiffers)
     EXPECT_EQ(changes.size(), 2u);
 }
 
-TEST_F(ControlsTest, ChangeMayEmptyTheBoxFromWithinItsOwnHandler) {
+TEST_F(ControlsTest, TextChangedMayEmptyTheBoxFromWithinItsOwnHandler) {
     QObject::disconnect(&box, &TextBox::textChanged, nullptr, nullptr);
     QObject::connect(&box, &TextBox::textChanged, [this] {
         changes.push_back(box.text());
@@ -159,7 +159,7 @@ TEST_F(ControlsTest, ADisabledButtonIgnoresClicksAndKeys) {
 
 TEST_F(ControlsTest, PositionsAreHeldInTwipsAndShownInRoundedPixels) {
     Label label(&parent, {150, 150, 1500, 240}, false);
-    PictureBox panel(&parent, {-120, -2400, 6735, 4095}, Qt::black, QPixmap());
+    PictureBox panel(&parent, {-120, -2400, 6735, 4095}, Qt::black, DeferredPicture());
     panel.SetTopTwips(839);
     EXPECT_EQ(panel.TopTwips(), 839.0f);
     EXPECT_EQ(panel.y(), 56); // 55.93

@@ -370,22 +370,5 @@ TEST_F(LayoutTest, TheShapeAndThePanelPaintTheirColours) {
     EXPECT_EQ(back.pixelColor(panel->width() / 2, panel->height() - 1), QColor(0x00, 0x80, 0x80));
 }
 
-// A screen reader names each box by the caption of the label that describes it.
-TEST_F(LayoutTest, BoxesAreNamedByTheirLabels) {
-    const std::pair<const char*, const char*> buddies[] = {
-        {"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"},
-        {"Text4", "Label4"}, {"Text5", "Label7"}, {"Text6", "Label12"},
-    };
-    for (const auto& [box, label] : buddies) {
-        QWidget* widget = Named(box);
-        ASSERT_NE(widget, nullptr) << box;
-        EXPECT_EQ(widget->accessibleName(), Str(Design(label).text).trimmed()) << box;
-    }
-    ASSERT_NE(Named("Command9"), nullptr);
-    EXPECT_EQ(Named("Command9")->accessibleName(), Str(u"إغلاق"));
-    ASSERT_NE(Named("Label9"), nullptr);
-    EXPECT_TRUE(Named("Label9")->accessibleName().isEmpty());
-}
-
 } // namespace
 } // namespace zakat::testing

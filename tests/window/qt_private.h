@@ -6,6 +6,7 @@
 // until the program's event loop takes it, where QTest's events are delivered at once. Qt may
 // change these headers between minor releases; only qt_private.cpp includes them.
 
+#include <QEvent>
 #include <QPointF>
 #include <QString>
 #include <Qt>
@@ -16,9 +17,20 @@ namespace zakat::testing::qt_private {
 
 // A key pressed and released, queued for the window.
 void QueueKey(QWindow* window, Qt::Key key, const QString& text);
+// One key event handed to the window at once, as the platform hands it over: a press, a
+// repeat of a held key (autoRepeat) or a release.
+void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text, bool autoRepeat);
 // A left click at a point of the window (local) and of the screen (global), queued.
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global);
+// The same, stamped with the platform's time of the press in milliseconds (the release follows
+// a tenth of a second later): two clicks on one spot less than the double-click interval apart
+// make a double click.
+void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pressedAtMs);
 // The close box, queued.
 void QueueClose(QWindow* window);
+
+// The platform's accessibility on or off, as a screen reader on the accessibility bus turns it
+// on: only while it is on do the controls raise their accessibility events.
+void SetAccessibilityActive(bool active);
 
 } // namespace zakat::testing::qt_private

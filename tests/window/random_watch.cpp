@@ -41,6 +41,33 @@ const char* NisabCaseName(NisabCase c) {
     return "?";
 }
 
+QString InDigitsOf(const QString& typed, const std::u16string& written) {
+    char16_t zero = u'0';
+    for (const QChar c : typed) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'\u0660' && u <= u'\u0669') ||
+            (u >= u'\u06F0' && u <= u'\u06F9')) {
+            zero = static_cast<char16_t>(u - (u & 0xF));
+            break;
+        }
+    }
+    QString text = Q(written);
+    if (zero == u'0')
+        return text;
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(static_cast<char16_t>(zero + (c.unicode() - u'0')));
+        else if (c == u'.')
+            c = QChar(u'\u066B');
+    }
+    return text;
+}
+
+Message InDigitsOf(const QString& typed, Message message) {
+    message.text = std::u16string(View(InDigitsOf(typed, message.text)));
+    return message;
+}
+
 // Watches the buttons that calculate, clear and end. Connected after the window's own handlers,
 // each check runs just after the handler, however the button was pressed: by a click, by Enter
 // or Space, or by code from another handler. The handlers read the boxes and never write the
@@ -79,13 +106,14 @@ void RandomWindow::Observe() {
                                   ZakatCaseName(expected.kind) + ") changed the results");
             return;
         }
-        expectedText3_ = Q(expected.zakatText);
-        expectedText4_ = Q(expected.remainderText);
+        // In the digits of the amount.
+        expectedText3_ = InDigitsOf(form.Text1->text(), expected.zakatText);
+        expectedText4_ = InDigitsOf(form.Text1->text(), expected.remainderText);
         if (form.Text3->text() != expectedText3_ || form.Text4->text() != expectedText4_)
             Fail("zakat", "the results are " + Readable(form.Text3->text()) + " and " +
                               Readable(form.Text4->text()) + ", CalculateZakat gives " +
                               Readable(expectedText3_) + " and " + Readable(expectedText4_));
-        else if (!IsNumericText(expected.zakatText) || !IsNumericText(expected.remainderText))
+        else if (!IsNumericText(View(expectedText3_)) || !IsNumericText(View(expectedText4_)))
             Fail("zakat", "a result does not read back as a number: " + Readable(expectedText3_) +
                               ", " + Readable(expectedText4_));
         else if (form.Command1->isEnabled())
@@ -106,13 +134,13 @@ void RandomWindow::Observe() {
         std::vector<Message> want;
         switch (expected.kind) {
         case NisabCase::SilverOnly:
-            want = {MsgSilverOnly(expected.silverNisab)};
+            want = {InDigitsOf(form.Text6->text(), MsgSilverOnly(expected.silverNisab))};
             break;
         case NisabCase::GoldPriceFirst:
             want = {MsgGoldPriceFirst()};
             break;
         case NisabCase::GoldOnly:
-            want = {MsgGoldOnly(expected.goldNisab)};
+            want = {InDigitsOf(form.Text5->text(), MsgGoldOnly(expected.goldNisab))};
             break;
         case NisabCase::GoldTooLarge:
         case NisabCase::SilverTooLarge:
@@ -127,19 +155,22 @@ void RandomWindow::Observe() {
         if (expected.kind != NisabCase::Both)
             return;
         shownBelowNisab_ = expected.belowNisab;
-        if (!form.Label9->isVisible() || form.Label9->text() != Q(expected.nisabText) ||
-            !form.Label10->isVisible())
+        // Each nisab in the digits of its price; the one shown is the lower, silver's on a tie.
+        const QString lowerPrice =
+            expected.goldNisab < expected.silverNisab ? form.Text5->text() : form.Text6->text();
+        const QString nisab = InDigitsOf(lowerPrice, expected.nisabText);
+        if (!form.Label9->isVisible() || form.Label9->text() != nisab || !form.Label10->isVisible())
             Fail("nisab", "the panel shows " + Readable(form.Label9->text()) +
-                              (form.Label9->isVisible() ? "" : " (hidden)") +
-                              ", CalculateNisab gives " + Readable(Q(expected.nisabText)));
+                              (form.Label9->isVisible() ? "" : " (hidden)") + ", expected " +
+                              Readable(nisab));
         else if (form.Label11->isVisible() != expected.belowNisab ||
                  (expected.belowNisab && form.Label11->LeftTwips() != 250.0f))
             Fail("nisab", std::string("the no-zakat note is ") +
                               (form.Label11->isVisible() ? "shown" : "hidden") +
                               " for the amount " + Readable(form.Text1->text()) +
                               " and the nisab " + Readable(Q(expected.nisabText)));
-        else if (form.Text5->toolTip() != Q(expected.goldTip) ||
-                 form.Text6->toolTip() != Q(expected.silverTip))
+        else if (form.Text5->toolTip() != InDigitsOf(form.Text5->text(), expected.goldTip) ||
+                 form.Text6->toolTip() != InDigitsOf(form.Text6->text(), expected.silverTip))
             Fail("nisab", "the tips do not show the two nisabs");
     });
     watch(f.Command2, [this] {

@@ -303,7 +303,10 @@ void RandomWindow::CheckAfterEvent(const Event& e) {
     if (!f.Label9->isHidden()) {
         const NisabOutcome now =
             CalculateNisab(View(f.Text5->text()), View(f.Text6->text()), u"", u'.');
-        if (now.kind != NisabCase::Both || f.Label9->text() != Q(now.nisabText))
+        const QString lowerPrice =
+            now.goldNisab < now.silverNisab ? f.Text5->text() : f.Text6->text();
+        if (now.kind != NisabCase::Both ||
+            f.Label9->text() != InDigitsOf(lowerPrice, now.nisabText))
             return Fail("nisab", "the panel shows " + Readable(f.Label9->text()) +
                                      " for the prices " + Readable(f.Text5->text()) + " and " +
                                      Readable(f.Text6->text()) + ", which give " +

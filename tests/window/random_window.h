@@ -31,6 +31,10 @@ struct Stats {
 
 const char* ZakatCaseName(ZakatCase c);
 const char* NisabCaseName(NisabCase c);
+// A number the calculation wrote ('0'-'9', '.') as the window shows it for a text typed in
+// other digits: in the family of the typed text's first digit, with '٫' for the Arabic ones.
+QString InDigitsOf(const QString& typed, const std::u16string& written);
+Message InDigitsOf(const QString& typed, Message message);
 
 class RandomWindow {
 public:

@@ -195,6 +195,68 @@ TEST_F(StartupExitTest, ActivateRunsAtTheTopOfTheEventLoopNeverInsideAMessageBox
     EXPECT_EQ(pacer.runs[0].name, u"WindowGrow");
 }
 
+// A desktop with no window manager, where nothing activates a new window: the platform's own
+// activation of the window is swallowed before the window sees it. The window's paints are
+// counted.
+class NothingActivates final : public QObject {
+public:
+    explicit NothingActivates(QWidget& window)
+        : window_(window) {
+        window_.installEventFilter(this);
+    }
+    ~NothingActivates() override { window_.removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return event->type() == QEvent::WindowActivate;
+    }
+
+private:
+    QWidget& window_;
+};
+
+TEST_F(StartupExitTest, WhereNothingActivatesTheWindowItsFirstFrameStartsTheGrowth) {
+    NothingActivates desktop(*form);
+    form->Show();
+    EXPECT_TRUE(pacer.runs.empty()); // from the event loop, not from within Show
+    int paintsBeforeGrowth = -1;
+    pacer.duringRun = [&] { paintsBeforeGrowth = desktop.paints; };
+    for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    EXPECT_EQ(pacer.runs[0].name, u"WindowGrow");
+    EXPECT_GE(paintsBeforeGrowth, 1); // the strip was painted first
+    EXPECT_EQ(form->HeightTwips(), 5305.0f);
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(173, 287));
+}
+
+TEST_F(StartupExitTest, WhereNothingActivatesTheWindowTheGrowthStillWaitsForAMessageBox) {
+    // The first frame is painted while a message box is up: the growth waits until the
+    // handler that showed the box has returned.
+    NothingActivates desktop(*form);
+    form->Show();
+    std::size_t runsWhileShown = 1;
+    int paintsWhileShown = 0;
+    messages.onShow = [&](ShownMessage&) {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        runsWhileShown = pacer.runs.size();
+        paintsWhileShown = desktop.paints;
+    };
+    ClickOn(form->Command4);
+    EXPECT_GE(paintsWhileShown, 1);
+    EXPECT_EQ(runsWhileShown, 0u);
+    for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    EXPECT_EQ(pacer.runs[0].name, u"WindowGrow");
+}
+
 TEST_F(StartupExitTest, NoHandlerRunsAfterTheEnd) {
     ShowAndActivate();
     ClickExit();

@@ -49,7 +49,7 @@ const EntryCase entryCases[] = {
     {"ExactlyTheHintAmountIsNotBelowIt", {T(u"2380"), Enter, Enter, Enter},
      {}, u"2380", u"1", u"59.5", u"2320.5", u"Command3", false},
     {"ArabicIndicDigits", {T(u"١٠٠٠٠"), Enter, Enter, Enter},
-     {}, u"١٠٠٠٠", u"1", u"250", u"9750", u"Command3", false},
+     {}, u"١٠٠٠٠", u"1", u"٢٥٠", u"٩٧٥٠", u"Command3", false},
     {"YearsCleared", {T(u"10000"), FocusOn(u"Text2"), Backspace, ClickOn(u"Command1")},
      {MsgYearsMissing()}, u"10000", u"", u"", u"", u"Text2", true},
     {"AmountMissingAfterAKeyInTheYearsBox", {FocusOn(u"Text2"), T(u"3"), ClickOn(u"Command1")},

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader gets of the window, read from the accessibility tree as the platform's
+// bridge reads it: names, roles, states, actions, texts, and the events the bridge passes on.
+// The expected texts are the design's captions and messages as they should be heard, written
+// out here by hand: no tatweel, no padding blanks, no spaced dots.
+#include "fixture.h"
+#include "qt_private.h"
+#include "window/accessibility.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QWindow>
+
+namespace zakat::testing {
+namespace {
+
+// What the bridge would pass on to a screen reader, as text: "announce TEXT" for an
+// announcement, "focus NAME", "hide NAME" and "show NAME" for the objects that gain the focus,
+// stop or start showing.
+std::vector<QString>* events = nullptr;
+
+QString NameOf(QAccessibleInterface* iface) {
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("?");
+}
+
+void Record(QAccessibleEvent* event) {
+    if (events == nullptr)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    switch (event->type()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        events->push_back(QStringLiteral("announce ") +
+                          static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        break;
+#endif
+    case QAccessible::ObjectShow:
+        if (iface && iface->role() == QAccessible::Notification)
+            events->push_back(QStringLiteral("announce ") + NameOf(iface));
+        else
+            events->push_back(QStringLiteral("show ") + NameOf(iface));
+        break;
+    case QAccessible::ObjectHide:
+        events->push_back(QStringLiteral("hide ") + NameOf(iface));
+        break;
+    case QAccessible::Focus:
+        events->push_back(QStringLiteral("focus ") + NameOf(iface));
+        break;
+    default:
+        break;
+    }
+}
+
+class AccessibilityTest : public FormTest {
+protected:
+    std::vector<QString> heard;
+
+    void SetUp() override {
+        qt_private::SetAccessibilityActive(true);
+        ASSERT_TRUE(QAccessible::isActive());
+        events = &heard;
+        previous_ = QAccessible::installUpdateHandler(Record);
+        if (!std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                 .starts_with("APressDuringAMotion"))
+            ShowAndActivate();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(previous_);
+        events = nullptr;
+        qt_private::SetAccessibilityActive(false);
+    }
+
+    static QAccessibleInterface* Accessible(QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        EXPECT_NE(iface, nullptr);
+        return iface;
+    }
+    QString Name(QObject* object) { return NameOf(Accessible(object)); }
+
+    // The announcements heard since the last call.
+    std::vector<QString> Announcements() {
+        std::vector<QString> said;
+        for (const QString& e : std::exchange(heard, {}))
+            if (e.startsWith(QStringLiteral("announce ")))
+                said.push_back(e.mid(9));
+        return said;
+    }
+
+    // Runs what the event loop has been given, as it would once the handler returns.
+    static void RunEventLoop() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    // What a screen reader's "press" does on the control.
+    static void PressByScreenReader(QAccessibleInterface* iface) {
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    void OpenPanel() {
+        form->Command7->click();
+        ASSERT_FALSE(form->Picture1->isHidden());
+    }
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// ---- Names ---------------------------------------------------------------------------------
+
+struct NameCase {
+    const char* name;
+    const char16_t* control;
+    QAccessible::Role role;
+    const char16_t* spoken;
+};
+
+class AccessibleName : public AccessibilityTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(AccessibleName, SaysWhatTheControlIsOrOpens) {
+    const NameCase& c = GetParam();
+    QWidget* control = Named(c.control);
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* iface = Accessible(control);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), c.role);
+    EXPECT_EQ(iface->text(QAccessible::Name), Q(c.spoken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AccessibleName,
+    ::testing::Values(
+        NameCase{"Amount", u"Text1", QAccessible::EditableText, u"المبلغ المراد معرفة زكاته"},
+        NameCase{"Years", u"Text2", QAccessible::EditableText, u"المدة بالسنين الماضية"},
+        NameCase{"Zakat", u"Text3", QAccessible::EditableText, u"زكاة المبلغ الذي كتبته"},
+        NameCase{"Remainder", u"Text4", QAccessible::EditableText, u"الباقي بعد خصم الزكاة"},
+        NameCase{"GoldPrice", u"Text5", QAccessible::EditableText,
+                 u"سعر الغرام اليوم من الذهب الخام هو"},
+        NameCase{"SilverPrice", u"Text6", QAccessible::EditableText,
+                 u"سعر الغرام اليوم من الفضة الخام هو"},
+        NameCase{"Calculate", u"Command1", QAccessible::Button, u"إحسب الزكاة"},
+        NameCase{"Exit", u"Command2", QAccessible::Button, u"خروج"},
+        NameCase{"NewCalculation", u"Command3", QAccessible::Button, u"حساب جديد"},
+        NameCase{"AboutAndContact", u"Command4", QAccessible::Button, u"عن البرنامج وللتواصل"},
+        NameCase{"NisabInfo", u"Command5", QAccessible::Button, u"نِصاب المال"},
+        NameCase{"WhatsNew", u"Command6", QAccessible::Button, u"ما الجديد ؟"},
+        NameCase{"OpenPanel", u"Command7", QAccessible::Button, u"حساب النِصاب"},
+        NameCase{"CalculateNisab", u"Command8", QAccessible::Button, u"إحسب النصاب"},
+        NameCase{"ClosePanel", u"Command9", QAccessible::Button, u"إغلاق حساب النِصاب"},
+        NameCase{"NisabIs", u"Label8", QAccessible::StaticText, u"النٍصاب هو"},
+        NameCase{"BelowNisabNote", u"Label10", QAccessible::StaticText,
+                 u"ما دون هذا المبلغ لا زكاة عليه"},
+        NameCase{"Panel", u"Picture1", QAccessible::Pane, u"حساب النِصاب"}),
+    CaseName);
+
+// Every button and box, wherever it stands in the tree, has a name with letters in it: a name
+// of punctuation alone is not spoken at all.
+TEST_F(AccessibilityTest, EveryControlHasANameWithLetters) {
+    std::vector<QAccessibleInterface*> todo = {Accessible(form.get())};
+    int controls = 0;
+    while (!todo.empty()) {
+        QAccessibleInterface* iface = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < iface->childCount(); ++i)
+            todo.push_back(iface->child(i));
+        if (iface->role() != QAccessible::Button && iface->role() != QAccessible::EditableText)
+            continue;
+        ++controls;
+        const QString name = iface->text(QAccessible::Name);
+        EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
+            << iface->object()->objectName().toStdString() << " is named \"" << name.toStdString()
+            << '"';
+    }
+    EXPECT_EQ(controls, 15); // 9 buttons and 6 boxes
+}
+
+// The window is heard by the program's name and version; its title bar keeps the design's
+// caption, web address and blanks included, and the "?" button keeps its caption.
+TEST_F(AccessibilityTest, TheWindowIsHeardByTheProgramsNameAndVersion) {
+    EXPECT_EQ(Name(form.get()), QStringLiteral("Velmora، الإصدار 2.1"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("www.velmora.example") + QString(8, u' ') +
+                                       QStringLiteral("Velmora") + QString(12, u' ') +
+                                       QStringLiteral("الإصدار 2.1"));
+    EXPECT_EQ(form->Command4->text(), QStringLiteral("?"));
+    EXPECT_EQ(form->Command1->text(), QStringLiteral("إحسب  الزكاة"));
+}
+
+// ---- Announcements -------------------------------------------------------------------------
+
+TEST_F(AccessibilityTest, TheZakatAndTheRemainderAreAnnouncedBeforeTheFocusMoves) {
+    TypeInto(form->Text1, QStringLiteral("10000"));
+    heard.clear();
+    form->Command1->click();
+    ASSERT_EQ(form->Text3->text(), QStringLiteral("250"));
+    const auto announced = std::find(heard.begin(), heard.end(),
+                                     QStringLiteral("announce زكاة المبلغ الذي كتبته 250، "
+                                                    "الباقي بعد خصم الزكاة 9750"));
+    const auto focused = std::find(heard.begin(), heard.end(), QStringLiteral("focus حساب جديد"));
+    ASSERT_NE(announced, heard.end());
+    ASSERT_NE(focused, heard.end());
+    EXPECT_LT(announced, focused);
+    EXPECT_EQ(Announcements().size(), 1u);
+}
+
+TEST_F(AccessibilityTest, ARefusedCalculationAnnouncesNothing) {
+    form->Command1->click(); // no amount
+    ASSERT_EQ(Shown(), std::vector<Message>{MsgAmountMissing()});
+    EXPECT_TRUE(Announcements().empty());
+}
+
+TEST_F(AccessibilityTest, TheNisabAndTheNoZakatNoteAreAnnounced) {
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    OpenPanel();
+    TypeInto(form->Text5, QStringLiteral("50"));
+    TypeInto(form->Text6, QStringLiteral("2"));
+    Announcements();
+    form->Command8->click();
+    ASSERT_EQ(form->Label9->text(), QStringLiteral("1190"));
+    EXPECT_EQ(Announcements(), (std::vector<QString>{
+                                   QStringLiteral("النٍصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه"),
+                                   QStringLiteral("المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه"),
+                               }));
+
+    // With no amount, no note.
+    form->Command9->click();
+    form->Command3->click();
+    OpenPanel();
+    TypeInto(form->Text5, QStringLiteral("50"));
+    TypeInto(form->Text6, QStringLiteral("2"));
+    Announcements();
+    form->Command8->click();
+    EXPECT_EQ(
+        Announcements(),
+        (std::vector<QString>{QStringLiteral("النٍصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه")}));
+}
+
+// ---- Message boxes -------------------------------------------------------------------------
+
+struct BoxCase {
+    const char* name;
+    Message message;
+    std::u16string spokenTitle, spokenText;
+};
+
+class SpokenBox : public AccessibilityTest, public ::testing::WithParamInterface<BoxCase> {};
+
+// The program's own message box, shown for real: on the screen its title and text are the
+// catalogue's, byte for byte; screen readers get them fit for speech.
+TEST_P(SpokenBox, KeepsItsTextOnScreenAndSpeaksItClean) {
+    const BoxCase& c = GetParam();
+    QString title, text, spokenTitle, spokenText;
+    bool alert = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        const auto* label = dialog->findChild<QLabel*>(QStringLiteral("Text"));
+        ASSERT_NE(label, nullptr);
+        text = label->text();
+        QAccessibleInterface* box = Accessible(dialog);
+        alert = box->role() == QAccessible::AlertMessage;
+        spokenTitle = NameOf(box);
+        spokenText = NameOf(Accessible(const_cast<QLabel*>(label)));
+        dialog->accept();
+    });
+    QtMessageBoxShower shower;
+    shower.Show(form.get(), c.message);
+    EXPECT_EQ(title, Q(c.message.title));
+    EXPECT_EQ(text, Q(c.message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(alert);
+    EXPECT_EQ(spokenTitle, Q(c.spokenTitle));
+    EXPECT_EQ(spokenText, Q(c.spokenText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SpokenBox,
+    ::testing::Values(
+        BoxCase{"NotNumeric", MsgNotNumeric(), u"خطأ", u"عفوا يجب أن تدخل رقم فقط"},
+        BoxCase{"YearsMissing", MsgYearsMissing(), u"إنتبه", u"عفوا يجب كتابة المدة بعدد السنين"},
+        BoxCase{"ExitReminder", MsgExitReminder(), u"تذكير",
+                u"لاتنس أن تدعو لمن قام و ساهم بعمل هذا البرنامج"},
+        BoxCase{"SilverOnly", MsgSilverOnly(1190), u"نصاب المال حسب الفضة فقط",
+                u"النصاب للفضة فقط = 1190\nللحصول على نتيجة دقيقة يجب إدخال سعر الغرام لكلا "
+                u"المعدنين"},
+        BoxCase{"NisabInfo", MsgNisabInfo(), u"معلومات عن نصاب المال",
+                u"نصاب المال من الذهب هو عشرون مثقال أو مايوازي قيمة (85)غرام منه بالنقد الحالي\n"
+                u"نصاب المال من الفضة هو مائتا درهم أي مايعادل قيمة (595)غراما منه بالنقد "
+                u"الحالي\n"
+                u"ملاحظه : لم أحدد النصاب في هذا البرنامج لأنه عام لجميع العملات وهي مختلفة في "
+                u"أقيامها\n"
+                u"آمل التأكد من النصاب للمبالغ الصغيرة"}),
+    CaseName);
+
+// ---- The controls under the panel ----------------------------------------------------------
+
+// The window's boxes, buttons and captions that the shown panel covers; the verse's caption
+// stands in the strip above it.
+const char16_t* const Covered[] = {u"Text1",    u"Text2",    u"Text3",    u"Text4",    u"Command1",
+                                   u"Command2", u"Command3", u"Command4", u"Command5", u"Command6",
+                                   u"Command7", u"Label1",   u"Label2",   u"Label3",   u"Label4"};
+
+TEST_F(AccessibilityTest, TheControlsUnderThePanelAreNotShowingAndRefuseEveryAction) {
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    OpenPanel();
+    for (const char16_t* name : Covered) {
+        QAccessibleInterface* iface = Accessible(Named(name));
+        SCOPED_TRACE(Q(name).toStdString());
+        EXPECT_TRUE(iface->state().invisible);
+        EXPECT_TRUE(iface->rect().isEmpty());
+        EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("hide ") + NameOf(iface)),
+                  heard.end());
+        if (QAccessibleActionInterface* actions = iface->actionInterface()) {
+            EXPECT_TRUE(actions->actionNames().isEmpty());
+        }
+    }
+    // A screen reader that presses "حساب جديد", focuses the amount box or writes in it anyway
+    // changes nothing.
+    PressByScreenReader(Accessible(form->Command3));
+    Accessible(form->Text1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::setFocusAction());
+    Accessible(form->Text1)->editableTextInterface()->insertText(0, QStringLiteral("9"));
+    PressByScreenReader(Accessible(form->Command2));
+    RunEventLoop();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("1000"));
+    EXPECT_EQ(Focused(), form->Text5);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(form->Ended());
+
+    // The panel and its own controls are there.
+    QAccessibleInterface* panel = Accessible(form->Picture1);
+    EXPECT_FALSE(panel->state().invisible);
+    EXPECT_EQ(NameOf(panel), QStringLiteral("حساب النِصاب"));
+    EXPECT_FALSE(Accessible(form->Command8)->state().invisible);
+    EXPECT_TRUE(Accessible(form->Command8)
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::pressAction()));
+}
+
+TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    OpenPanel();
+    heard.clear();
+    form->Command9->click();
+    for (const char16_t* name : Covered) {
+        QAccessibleInterface* iface = Accessible(Named(name));
+        SCOPED_TRACE(Q(name).toStdString());
+        EXPECT_FALSE(iface->state().invisible);
+        EXPECT_FALSE(iface->rect().isEmpty());
+        EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("show ") + NameOf(iface)),
+                  heard.end());
+    }
+    PressByScreenReader(Accessible(form->Command3));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("1000")); // the press waits for the loop
+    RunEventLoop();
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+}
+
+// What a screen reader asks of the window while a motion runs waits until it is over, as the
+// keyboard does.
+TEST_F(AccessibilityTest, APressDuringAMotionWaitsUntilItEnds) {
+    std::size_t shownDuring = 99;
+    pacer.duringRun = [&] {
+        if (pacer.runs.empty()) { // the window's growth
+            PressByScreenReader(Accessible(form->Command4));
+            RunEventLoop();
+            shownDuring = messages.shown.size();
+        }
+    };
+    ShowAndActivate();
+    ASSERT_FALSE(pacer.runs.empty());
+    EXPECT_EQ(shownDuring, 0u);
+    RunEventLoop();
+    EXPECT_EQ(Shown(), std::vector<Message>{MsgAbout()});
+}
+
+// A text box tells where its selection lies: all of it after the program's focus.
+TEST_F(AccessibilityTest, ABoxReportsItsTextAndSelection) {
+    form->Text1->setText(QStringLiteral("1000"));
+    form->Text1->FocusSelectingAll();
+    QAccessibleTextInterface* text = Accessible(form->Text1)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 4);
+    EXPECT_EQ(text->text(0, 4), QStringLiteral("1000"));
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 4);
+    EXPECT_EQ(Accessible(form->Text1)->text(QAccessible::Value), QStringLiteral("1000"));
+    EXPECT_TRUE(Accessible(form->Text3)->state().readOnly);
+}
+
+// ---- The bus during a motion ---------------------------------------------------------------
+
+// Between two frames of a motion the program answers the calls posted to it (a screen reader's
+// questions come so), while the user's input stays queued until the handler returns.
+TEST_F(AccessibilityTest, TheMotionsWaitAnswersPostedCallsAndKeepsInputQueued) {
+    form->Show();
+    form->Text1->FocusSelectingAll();
+    bool answered = false;
+    QMetaObject::invokeMethod(
+        form.get(), [&] { answered = true; }, Qt::QueuedConnection);
+    qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
+    ScreenClock clock;
+    clock.SleepUntil(clock.Now());
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+    RunEventLoop();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("7"));
+}
+
+} // namespace
+} // namespace zakat::testing

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A key held down when a message box opens: Enter held on an information button opens one box,
+// and the key's repeats and its release leave it open; the next press closes it. The program's
+// own message box, in the window, with the keys handed over as the platform hands them.
+#include "fixture.h"
+#include "qt_private.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
+
+namespace zakat::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The program's message box, counted; while a box is open, the test's keys are given to it.
+class HeldKeyBoxes final : public MessageBoxShower {
+public:
+    void Show(QWidget* owner, const Message& message) override {
+        shown.push_back(message);
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            if (shown.size() == 1 && whileOpen)
+                whileOpen(*box);
+            // Never left open: a box the keys did not close is closed here, and counted.
+            if (box->isVisible()) {
+                ++closedByTheTest;
+                box->reject();
+            }
+        });
+        real_.Show(owner, message);
+    }
+    std::vector<Message> shown;
+    std::function<void(QDialog&)> whileOpen;
+    int closedByTheTest = 0;
+
+private:
+    QtMessageBoxShower real_;
+};
+
+struct HeldKeyCase {
+    const char* name;
+    std::u16string_view button; // the focused button the key is held on
+    Qt::Key key;
+    const char* text;
+    Message message; // the box it opens
+};
+
+class HeldKeyTest : public ::testing::TestWithParam<HeldKeyCase> {
+protected:
+    HeldKeyBoxes boxes;
+    InstantPacer pacer;
+    std::unique_ptr<Form1> form = std::make_unique<Form1>(boxes, pacer, u'.');
+
+    void SetUp() override {
+        form->Show();
+        QApplication::setActiveWindow(form.get());
+        for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
+            QApplication::processEvents();
+    }
+    static void Send(QWidget& window, QEvent::Type type, const HeldKeyCase& c, bool repeat) {
+        qt_private::SendKey(window.windowHandle(), type, c.key, QString::fromUtf8(c.text), repeat);
+    }
+};
+
+TEST_P(HeldKeyTest, RepeatsAndReleaseLeaveTheBoxOpenTheNextPressClosesIt) {
+    const HeldKeyCase& c = GetParam();
+    auto* button = form->findChild<QWidget*>(Q(c.button));
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+
+    std::vector<bool> openAfter; // after each repeat, after the release
+    bool closedByTheNextPress = false;
+    boxes.whileOpen = [&](QDialog& box) {
+        for (int i = 0; i < 8; ++i) {
+            Send(box, QEvent::KeyPress, c, true);
+            openAfter.push_back(box.isVisible());
+        }
+        Send(box, QEvent::KeyRelease, c, false);
+        openAfter.push_back(box.isVisible());
+        if (!box.isVisible())
+            return;
+        Send(box, QEvent::KeyPress, c, false);
+        closedByTheNextPress = !box.isVisible();
+    };
+    // The key goes down on the button and opens the box; it stays down while the box is open.
+    Send(*form, QEvent::KeyPress, c, false);
+    // Its release, after the next press closed the box, reaches the window.
+    Send(*form, QEvent::KeyRelease, c, false);
+
+    EXPECT_EQ(boxes.shown, std::vector<Message>{c.message});
+    EXPECT_EQ(openAfter, std::vector<bool>(9, true));
+    EXPECT_TRUE(closedByTheNextPress);
+    EXPECT_EQ(boxes.closedByTheTest, 0);
+}
+
+const HeldKeyCase heldKeyCases[] = {
+    {"EnterOnAbout", u"Command4", Qt::Key_Return, "\r", MsgAbout()},
+    {"EnterOnNisabInfo", u"Command5", Qt::Key_Return, "\r", MsgNisabInfo()},
+    {"EnterOnWhatsNew", u"Command6", Qt::Key_Return, "\r", MsgWhatsNew()},
+    {"KeypadEnterOnAbout", u"Command4", Qt::Key_Enter, "\r", MsgAbout()},
+    {"EscOnTheExitReminder", u"Command4", Qt::Key_Escape, "\x1b", MsgExitReminder()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, ::testing::ValuesIn(heldKeyCases), CaseName);
+
+} // namespace
+} // namespace zakat::testing

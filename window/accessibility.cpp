@@ -1,0 +1,412 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/accessibility.h"
+
+#include "messages/speech.h"
+#include "window/button.h"
+#include "window/label.h"
+#include "window/picture_box.h"
+#include "window/text.h"
+#include "window/text_box.h"
+#include "window/texts.h"
+#include "window/window.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace zakat {
+
+namespace {
+
+const char* const CoveredProperty = "velmoraCovered";
+
+// ---- What the user may do through the bus ------------------------------------------------
+
+// A control takes actions and edits from a screen reader when the user could reach it with the
+// keyboard or the mouse: shown, not covered, enabled, and no message box up.
+bool Reachable(const QWidget& control) {
+    return control.isVisible() && !IsCovered(control) && control.isEnabled() &&
+           QApplication::activeModalWidget() == nullptr;
+}
+
+// While a handler runs a motion, the keyboard's input waits until it is done; so does what a
+// screen reader asks the window to do. It runs from the event loop in any case, as a click does:
+// its handler may show a message box, and the screen reader's call must not wait for the user to
+// dismiss it. By then the control may have been covered, or a message box may be up: then the
+// action is dropped, as a click there would be.
+void WhenFree(QWidget* control, std::function<void()> action) {
+    auto run = [guard = QPointer<QWidget>(control), action = std::move(action)] {
+        if (guard != nullptr && Reachable(*guard))
+            action();
+    };
+    if (auto* window = qobject_cast<Window*>(control->window()))
+        window->WhenFree(std::move(run));
+    else
+        QTimer::singleShot(0, control, std::move(run));
+}
+
+} // namespace
+
+// ---- The interfaces of our controls ------------------------------------------------------
+
+namespace {
+
+// What every control of ours reports: while covered, invisible, off the screen, with no place
+// and no action.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (IsCovered(*widget())) {
+            state.invisible = true;
+            state.offscreen = true;
+            state.focusable = false;
+            state.focused = false;
+        }
+        return state;
+    }
+
+    QRect rect() const override {
+        if (IsCovered(*widget()) || !widget()->isVisible())
+            return {};
+        return QAccessibleWidget::rect();
+    }
+
+    QStringList actionNames() const override {
+        if (!Reachable(*widget()))
+            return {};
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == setFocusAction() && Reachable(*widget()))
+            WhenFree(widget(), [w = widget()] { w->setFocus(Qt::OtherFocusReason); });
+    }
+};
+
+// A button is named by its accessible name, or else by its caption as it is said.
+class ButtonAccessible final : public ControlAccessible {
+public:
+    explicit ButtonAccessible(QWidget* widget)
+        : ControlAccessible(widget, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    Button* button() const { return static_cast<Button*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? SpokenText(button()->text()) : name;
+        }
+        return ControlAccessible::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = ControlAccessible::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (!Reachable(*widget()))
+            return {};
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction())
+            return ControlAccessible::doAction(action);
+        if (Reachable(*widget()))
+            WhenFree(widget(), [b = button()] { b->click(); });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// A label says its caption.
+class LabelAccessible final : public ControlAccessible {
+public:
+    explicit LabelAccessible(QWidget* widget)
+        : ControlAccessible(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? SpokenText(static_cast<QLabel*>(widget())->text()) : name;
+        }
+        return ControlAccessible::text(t);
+    }
+
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+};
+
+// A text box: its text, the cursor, the selection, and edits while the user could make them.
+class TextBoxAccessible final : public ControlAccessible,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxAccessible(QWidget* widget)
+        : ControlAccessible(widget, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
+    }
+
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return ControlAccessible::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return ControlAccessible::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value)
+            Edit([text] { return text; });
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = ControlAccessible::state();
+        if (box()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // Selection and cursor.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *start = box()->selectionStart();
+        *end = box()->selectionEnd();
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    // The text.
+    QString text(int start, int end) const override {
+        if (start > end)
+            return {};
+        return box()->text().mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return QAccessibleTextInterface::textBeforeOffset(AtCursor(offset), boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return QAccessibleTextInterface::textAfterOffset(AtCursor(offset), boundary, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, start, end);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+
+    // Where the characters stand: the box tells where each cursor position lies, and a
+    // character stands between its two positions.
+    QRect characterRect(int offset) const override {
+        TextBox& b = *box();
+        if (offset < 0 || offset >= b.text().size() || IsCovered(b) || !b.isVisible())
+            return {};
+        int from = -1, to = -1;
+        const int y = b.height() / 2;
+        for (int x = 0; x < b.width(); ++x) {
+            const int position = b.cursorPositionAt(QPoint(x, y));
+            if (position == offset || position == offset + 1) {
+                if (from < 0)
+                    from = x;
+                to = x;
+            }
+        }
+        if (from < 0)
+            return {};
+        const QFontMetrics metrics(b.font());
+        const QRect local(from, (b.height() - metrics.height()) / 2, to - from + 1,
+                          metrics.height());
+        return QRect(b.mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        box()->setCursorPosition(end);
+        box()->setCursorPosition(start);
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // Edits, each as a new text for the box.
+    void deleteText(int start, int end) override {
+        Edit([this, start, end] { return box()->text().remove(start, end - start); });
+    }
+    void insertText(int offset, const QString& text) override {
+        Edit([this, offset, text] { return box()->text().insert(offset, text); });
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        Edit([this, start, end, text] { return box()->text().replace(start, end - start, text); });
+    }
+
+private:
+    int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    // An edit is made when the user could type it: never into a read-only box, and once the
+    // window is free.
+    void Edit(std::function<QString()> edited) {
+        if (box()->isReadOnly() || !Reachable(*box()))
+            return;
+        WhenFree(box(), [b = box(), edited] {
+            if (!b->isReadOnly())
+                b->setText(edited());
+        });
+    }
+};
+
+// The nisab panel is a pane with a name of its own, which a screen reader says as the focus
+// enters it.
+class PanelAccessible final : public ControlAccessible {
+public:
+    explicit PanelAccessible(QWidget* widget)
+        : ControlAccessible(widget, QAccessible::Pane) {}
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+};
+
+// ---- Announcements -----------------------------------------------------------------------
+
+// A notification of the window, one for each announcement: a screen reader may ask for its text
+// after the next one has been made, and may keep what it was told of an object, so each text
+// has an object of its own. The last few are kept; the older ones go.
+class Notification final : public QObject {
+    Q_OBJECT
+public:
+    Notification(QWidget* window, const QString& text)
+        : QObject(window)
+        , text_(text) {}
+    const QString& Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+class NotificationAccessible final : public QAccessibleObject {
+public:
+    explicit NotificationAccessible(Notification* notification)
+        : QAccessibleObject(notification) {}
+
+    Notification* notification() const { return static_cast<Notification*>(object()); }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(notification()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? notification()->Text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) {
+        if (auto* notification = qobject_cast<Notification*>(object))
+            return new NotificationAccessible(notification);
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("zakat::Button"))
+        return new ButtonAccessible(widget);
+    if (className == QLatin1String("zakat::TextBox"))
+        return new TextBoxAccessible(widget);
+    if (className == QLatin1String("zakat::Label"))
+        return new LabelAccessible(widget);
+    if (className == QLatin1String("zakat::PictureBox"))
+        return new PanelAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString SpokenText(const QString& text) {
+    return Q(SpeechText(View(text)));
+}
+
+QString Heard(const QLabel& caption, const QString& value) {
+    return SpokenText(caption.text() + u' ' + value);
+}
+
+void Announce(QWidget& window, const QStringList& parts) {
+    if (!QAccessible::isActive())
+        return;
+    const QString text = SpokenText(parts.join(Q(texts::AnnouncedPartsSeparator)));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&window, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    constexpr qsizetype NotificationsKept = 8;
+    auto* notification = new Notification(&window, text);
+    const QList<Notification*> all = window.findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i + NotificationsKept < all.size(); ++i)
+        all[i]->deleteLater();
+    QAccessibleEvent event(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+void SetCovered(QWidget& control, bool covered) {
+    if (IsCovered(control) == covered)
+        return;
+    control.setProperty(CoveredProperty, covered);
+    if (!control.isVisible())
+        return;
+    QAccessibleEvent event(&control, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool IsCovered(const QWidget& control) {
+    return control.property(CoveredProperty).toBool();
+}
+
+} // namespace zakat
+
+#include "accessibility.moc"
