@@ -4,15 +4,19 @@
 #include "window/application.h"
 #include "window/button.h"
 #include "window/desktop.h"
+#include "window/motion.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -36,6 +40,14 @@ protected:
                event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
     }
 };
+
+// Posted when a motion is over, to deliver what was queued meanwhile from the event loop. A posted
+// event of its own, not a zero timer: those are posted calls, which a motion answers between
+// its frames.
+QEvent::Type SettleEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 } // namespace
 
@@ -98,6 +110,81 @@ Window::Busy::~Busy() {
         window_.Release();
 }
 
+std::vector<Window::Placed> Window::Placements() const {
+    std::vector<Placed> placed;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->isWindow())
+            continue;
+        placed.push_back({control, QRect(control->mapTo(this, QPoint(0, 0)), control->size()),
+                          control->isVisible()});
+    }
+    return placed;
+}
+
+void Window::RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
+                       const std::function<void(float)>& apply) {
+    const Busy busy(*this);
+    const std::vector<Placed> before = Placements();
+    pacer.Run(motion, apply);
+    const std::vector<Placed> after = Placements();
+    // What moved, or came or went, swept everything between where it stood and where it stands.
+    for (const Placed& then : before) {
+        const auto now = std::find_if(after.begin(), after.end(),
+                                      [&](const Placed& p) { return p.control == then.control; });
+        if (now == after.end() || now->rect != then.rect || now->visible != then.visible)
+            swept_ += then.rect.united(now == after.end() ? then.rect : now->rect) & rect();
+    }
+    settling_ = true;
+    ++motionsEnded_;
+}
+
+void Window::Settle() {
+    // Never inside a motion or a message box: the one that holds Busy settles when it is done.
+    if (!settling_ || ended_ || busy_ > 0)
+        return;
+    const int ended = motionsEnded_;
+    // Everything queued is delivered here, each click judged; a click may start another motion,
+    // which then adds what it swept.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    if (motionsEnded_ != ended)
+        return; // that motion's own settling goes on
+    settling_ = false;
+    swept_ = QRegion();
+}
+
+bool Window::DropsPointer(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (droppingGesture_)
+            return true;
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        droppingGesture_ = settling_ && swept_.contains(mouse.position().toPoint());
+        return droppingGesture_;
+    }
+    case QEvent::MouseMove:
+        return droppingGesture_;
+    case QEvent::MouseButtonRelease:
+        if (!droppingGesture_)
+            return false;
+        if (static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton)
+            droppingGesture_ = false;
+        return true;
+    case QEvent::Wheel:
+        return settling_ &&
+               swept_.contains(static_cast<const QWheelEvent&>(event).position().toPoint());
+    default:
+        return false;
+    }
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    // Pointer input reaches the window's platform window before any control.
+    if (watched == windowHandle() && DropsPointer(*event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
 void Window::WhenFree(std::function<void()> action) {
     if (busy_ > 0)
         whenFree_.push_back(std::move(action));
@@ -107,6 +194,8 @@ void Window::WhenFree(std::function<void()> action) {
 
 void Window::Release() {
     // What waited runs from the event loop, once this handler has returned.
+    if (settling_)
+        QCoreApplication::postEvent(this, new QEvent(SettleEvent()));
     for (std::function<void()>& action : std::exchange(whenFree_, {}))
         QTimer::singleShot(0, this, std::move(action));
     if (closePending_) {
@@ -137,6 +226,12 @@ void Window::paintEvent(QPaintEvent* event) {
         // Once this first frame is on the screen: at the top of the event loop.
         QTimer::singleShot(0, this, &Window::FirstFrameShown);
     }
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* platformWindow = windowHandle())
+        platformWindow->installEventFilter(this);
 }
 
 void Window::FirstFrameShown() {
@@ -172,6 +267,10 @@ void Window::closeEvent(QCloseEvent* event) {
 }
 
 bool Window::event(QEvent* event) {
+    if (event->type() == SettleEvent()) {
+        Settle();
+        return true;
+    }
     // Activate runs from the event loop, not inside the activation's own delivery.
     if (event->type() == QEvent::WindowActivate && !activated_)
         QTimer::singleShot(0, this, &Window::RequestActivate);

@@ -4,6 +4,7 @@
 #include "window/twips.h"
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -11,6 +12,8 @@
 namespace zakat {
 
 class Button;
+class MotionPacer;
+struct SteppedMotion;
 
 // The top-level window. Its outer size is held in twips on the frame it was designed with (three
 // pixels at each side and a caption bar of nineteen): whatever frame the window manager draws,
@@ -43,6 +46,15 @@ public:
     void End();
     bool Ended() const { return ended_; }
 
+    // Runs a stepped motion inside the handler, holding Busy. Pointer input given meanwhile waits
+    // with the keys until the handler returns, and then reaches what the user aimed at: a click
+    // on a spot that the motion moved a control over or away from, or hid or showed one at,
+    // might have been aimed at what stood there before, so it is dropped, press, double-click,
+    // moves and release alike. Clicks elsewhere, and every key, arrive in their order as ever.
+    // The motions move their control one way only, so what it swept lies between where it
+    // started and where it ended.
+    void RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
+                   const std::function<void(float)>& apply);
     // Runs the action from the event loop, once no handler runs an event loop of its own.
     void WhenFree(std::function<void()> action);
 
@@ -64,10 +76,23 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Placed {
+        QWidget* control;
+        QRect rect; // in the window
+        bool visible;
+    };
+    std::vector<Placed> Placements() const;
+    // Delivers what was queued during the motions, judging each click, then stops judging.
+    void Settle();
+    // Whether a pointer event given to the window is to be dropped.
+    bool DropsPointer(const QEvent& event);
+
     void ApplyGeometry();
     void RequestActivate();
     void FirstFrameShown();
@@ -81,6 +106,12 @@ private:
     bool ended_ = false;
     int busy_ = 0;
     bool closePending_ = false;
+    // From the end of a motion until what was queued meanwhile has been delivered: the spots the
+    // motions swept, and how many motions have ended (one may end within the delivery).
+    bool settling_ = false;
+    QRegion swept_;
+    int motionsEnded_ = 0;
+    bool droppingGesture_ = false; // from a dropped press until its buttons are all up
     std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     QPixmap picture_;

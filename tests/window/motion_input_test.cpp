@@ -99,6 +99,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->isInputEvent())
+            lastStamp = std::max(lastStamp, static_cast<QInputEvent*>(event)->timestamp());
         if (!watched->isWidgetType())
             return false;
         const std::string name = watched->objectName().toStdString();
@@ -114,6 +116,9 @@ protected:
         }
         return false;
     }
+
+public:
+    quint64 lastStamp = 0; // the platform's time of the latest input, in milliseconds
 
 private:
     std::vector<std::string>& log_;
@@ -184,7 +189,7 @@ protected:
     QString TextOf(const char* box) { return qobject_cast<QLineEdit*>(Control(box))->text(); }
     void Show() {
         form->Show();
-        QApplication::setActiveWindow(&Window());
+        Activate(&Window());
     }
 
     // Hands every queued event to the program, as its event loop would.
@@ -206,6 +211,16 @@ protected:
         QWidget* target = Control(name);
         const QPointF local = target->mapTo(&Window(), target->rect().center());
         qt_private::QueueLeftClick(Window().windowHandle(), local, Window().mapToGlobal(local));
+    }
+
+    // The centre of a control as it stands now, in the window: where the user aims.
+    QPointF SpotOf(const char* name) {
+        QWidget* target = Control(name);
+        return target->mapTo(&Window(), target->rect().center());
+    }
+    void QueueClickAt(QPointF spot, quint64 pressedAtMs) {
+        qt_private::QueueLeftClick(Window().windowHandle(), spot, Window().mapToGlobal(spot),
+                                   pressedAtMs);
     }
 
     void Give(Input input) {
@@ -334,6 +349,82 @@ TEST_F(MotionInput, DigitsTypedDuringTheSlideInLandInTheNisabBox) {
     EXPECT_EQ(TextOf("Text5"), QStringLiteral("123"));
     EXPECT_EQ(TextOf("Text1"), QString());
     EXPECT_EQ(TextOf("Text6"), QString());
+}
+
+// Two clicks on the panel's exit picture: the first slides the panel away, the second comes while
+// it slides. What is under that spot once the panel has gone is the window's own exit button, with
+// the same picture; but the user aimed at the panel's, which the motion took away, so the second
+// click reaches nothing: the panel closes and the program goes on.
+struct SecondClickCase {
+    const char* name;
+    int msApart; // between the two presses
+};
+
+class SecondClickTest : public MotionInput,
+                        public ::testing::WithParamInterface<SecondClickCase> {};
+
+TEST_P(SecondClickTest, ClosesThePanelAndNothingElse) {
+    Walk(Path::OpenPanel);
+    const QPointF spot = SpotOf("Command9");
+    ASSERT_TRUE(
+        Control("Command2")
+            ->geometry()
+            .contains(Control("Command2")->parentWidget()->mapFrom(&Window(), spot.toPoint())))
+        << "the window's exit button stands under the panel's";
+    const quint64 first = inputLog.lastStamp + 1000;
+    pacer.inputDuring = u"PanelSlideOut";
+    pacer.input = [&] { QueueClickAt(spot, first + static_cast<quint64>(GetParam().msApart)); };
+    QueueClickAt(spot, first);
+    Deliver();
+    ASSERT_EQ(pacer.input, nullptr) << "the second click did not come during the slide";
+
+    const auto ended = std::find(log.begin(), log.end(), "end PanelSlideOut") - log.begin();
+    ASSERT_LT(ended, std::ssize(log));
+    EXPECT_EQ(std::vector<std::string>(log.begin() + ended + 1, log.end()),
+              std::vector<std::string>{});
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "message ExitReminder"), 0);
+    EXPECT_FALSE(Control("Picture1")->isVisible());
+    EXPECT_EQ(Window().focusWidget(), Control("Command7"));
+
+    // A click the user gives afterwards reaches what is there now.
+    QueueClickAt(spot, first + 5000);
+    Deliver();
+    ASSERT_GE(std::ssize(log), ended + 3);
+    EXPECT_EQ(std::vector<std::string>(log.begin() + ended + 1, log.begin() + ended + 3),
+              (std::vector<std::string>{"press Command2", "message ExitReminder"}));
+    EXPECT_TRUE(Ended());
+}
+
+const SecondClickCase secondClickCases[] = {
+    {"DoubleClick", 150},
+    {"QuickClicks", 300},
+    {"ClicksHalfASecondApart", 500},
+};
+
+INSTANTIATE_TEST_SUITE_P(ExitPicture, SecondClickTest, ::testing::ValuesIn(secondClickCases),
+                         CaseName);
+
+// A click on a spot the panel slides over reaches nothing, and the keys typed around it arrive in
+// their order where the focus is after the motion.
+TEST_F(MotionInput, AClickOnASpotThePanelCoveredIsDroppedAndTheKeysGoOn) {
+    Walk(Path::Start);
+    const QPointF spot = SpotOf("Command5");
+    pacer.inputDuring = u"PanelSlideIn";
+    pacer.input = [&] {
+        QueueText(QStringLiteral("12"));
+        QueueClickAt(spot, inputLog.lastStamp + 1000);
+        QueueText(QStringLiteral("3"));
+    };
+    QueueClick("Command7");
+    Deliver();
+    ASSERT_EQ(pacer.input, nullptr);
+    const auto ended = std::find(log.begin(), log.end(), "end PanelSlideIn");
+    ASSERT_NE(ended, log.end());
+    EXPECT_EQ(std::vector<std::string>(ended + 1, log.end()),
+              (std::vector<std::string>{"key 1 Text5", "key 2 Text5", "key 3 Text5"}));
+    EXPECT_EQ(TextOf("Text5"), QStringLiteral("123"));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -33,6 +33,15 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {
                                                        Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pressedAtMs) {
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, pressedAtMs, local, global,
+                                                       Qt::LeftButton, Qt::LeftButton,
+                                                       QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, pressedAtMs + 100, local, global,
+                                                       Qt::NoButton, Qt::LeftButton,
+                                                       QEvent::MouseButtonRelease);
+}
+
 void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
 }

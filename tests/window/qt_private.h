@@ -22,6 +22,10 @@ void QueueKey(QWindow* window, Qt::Key key, const QString& text);
 void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text, bool autoRepeat);
 // A left click at a point of the window (local) and of the screen (global), queued.
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global);
+// The same, stamped with the platform's time of the press in milliseconds (the release follows
+// a tenth of a second later): two clicks on one spot less than the double-click interval apart
+// make a double click.
+void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pressedAtMs);
 // The close box, queued.
 void QueueClose(QWindow* window);
 
