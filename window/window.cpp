@@ -120,7 +120,7 @@ QWindow* Window::Shown() const {
     return handle && handle->isVisible() ? handle : nullptr;
 }
 
-void Window::SetBackground(QColor colour, QPixmap picture) {
+void Window::SetBackground(QColor colour, DeferredPicture picture) {
     background_ = colour;
     picture_ = std::move(picture);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -260,10 +260,11 @@ void Window::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture covers the whole window at every height it takes; the colour shows only where
     // it does not.
-    const QRect pictureRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    const QPixmap& picture = picture_.Get(devicePixelRatioF());
+    const QRect pictureRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture);
     if (!painted_) {
         painted_ = true;
         // Once this first frame is on the screen: at the top of the event loop.
