@@ -16,7 +16,7 @@ build=${VELMORA_FUZZ_BUILD:-$root/build-fuzz}
 # repository outside it.
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF \
+    -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DBUILD_TESTING=OFF \
     -DVELMORA_WERROR=ON \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target numeric_text_fuzz --parallel "$(nproc)"

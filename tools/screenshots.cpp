@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     Instant pacer;
     zakat::Form1 form(messages, pacer, u'.');
     form.Show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     form.SetHeightTwips(5305); // grown, where no activation came

@@ -2,8 +2,35 @@
 #pragma once
 
 #include <QPalette>
+#include <string>
 
 namespace zakat {
+
+// What the command line asks for. It is read before Qt sees it, so that --help and --version need
+// no display. Qt's own options (-platform NAME, -style NAME, -reverse and the others Qt documents)
+// are passed over with their values and left to Qt; anything else is a mistake.
+struct CommandLine {
+    enum class Request { Run, Help, Version, Mistake };
+    Request request = Request::Run;
+    std::string mistake; // for Mistake: what is wrong, in one line
+};
+CommandLine ReadCommandLine(int argc, const char* const argv[]);
+std::string HelpText();
+std::string VersionText();
+
+// Watches the making of the QApplication, from its construction to Started(). Where Qt can
+// open no display it would abort the program ("Reinstalling the application may fix this
+// problem", exit status 134); instead the program says so in one line, in Arabic and English,
+// and ends with exit status 1. What Qt says meanwhile is held back, and passed on once the
+// application has started.
+class StartupWatch {
+public:
+    StartupWatch(int argc, const char* const argv[]);
+    ~StartupWatch();
+    StartupWatch(const StartupWatch&) = delete;
+    StartupWatch& operator=(const StartupWatch&) = delete;
+    void Started();
+};
 
 // The look every window of the program has, set once on the new QApplication: the Fusion style,
 // which shows the controls' own colours on every desktop, right to left, and Qt's own texts (a

@@ -53,10 +53,8 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     setAccessibleName(Q(texts::WindowName));
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    // The window's own font, which its buttons take: an 8.25-point sans, in which the buttons'
-    // captions fit them.
-    QFont font(InstalledFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(8.25);
+    QFont font(InstalledFamily(Q(layout::WindowFontFamily)));
+    font.setPointSizeF(layout::WindowFontPoints);
     setFont(font);
     BuildControls();
     Connect();

@@ -73,6 +73,9 @@ struct Row {
 inline constexpr float ClientWidth = 6720;  // twips
 inline constexpr float DesignHeight = 5730; // outer height at design time
 inline constexpr std::uint32_t WindowBackground = 0xFFFFFF;
+// The window's own font, which the buttons take (not bold): their captions fit them in it.
+inline constexpr std::u16string_view WindowFontFamily = u"MS Sans Serif";
+inline constexpr float WindowFontPoints = 8.25f;
 inline constexpr std::uint32_t ShapeColour = 0xFF0000;
 inline constexpr int ShapePenPixels = 2;
 

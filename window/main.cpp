@@ -7,10 +7,29 @@
 #include "window/message_box.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // The command line first: --help, --version and a mistake need no display.
+    const zakat::CommandLine line = zakat::ReadCommandLine(argc, argv);
+    switch (line.request) {
+    case zakat::CommandLine::Request::Help:
+        std::fputs(zakat::HelpText().c_str(), stdout);
+        return 0;
+    case zakat::CommandLine::Request::Version:
+        std::fputs(zakat::VersionText().c_str(), stdout);
+        return 0;
+    case zakat::CommandLine::Request::Mistake:
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", line.mistake.c_str());
+        return 2;
+    case zakat::CommandLine::Request::Run:
+        break;
+    }
+
     zakat::ChoosePlatform(argc, argv);
+    zakat::StartupWatch watch(argc, argv);
     QApplication app(argc, argv);
+    watch.Started();
     zakat::SetUpApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
 

@@ -292,37 +292,61 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
 
 // ---- The caption's direction ------------------------------------------------------------
 
+// A caption of five tatweels and an exclamation mark: the tatweels are Arabic letters, drawn as a
+// low stroke along the baseline, and the mark, which belongs to no direction, stands at the end of
+// the line: left of the stroke in a right-to-left line, right of it in a left-to-right one. It is
+// told from the stroke by its height. The line is centred in the button.
 class DirectionTest : public ::testing::TestWithParam<qreal> {};
 
 TEST_P(DirectionTest, TheCaptionIsCentredAndRunsInThePaintersDirection) {
     const qreal ratio = GetParam();
-    // A neutral mark at the end stands at the line's end: its left in a right-to-left line.
     ButtonFace face;
     face.face = QColor::fromRgb(0xFFFFC0FF);
-    face.caption = QStringLiteral("ما الجديد !");
-    face.font.setPixelSize(9);
-    const QSize size(120, 25);
-    Canvas canvases[2];
+    face.caption = QStringLiteral("ـــــ !");
+    face.font.setPixelSize(18);
+    const QSize size(120, 33);
+    QImage images[2];
     for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
         SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
         const Canvas canvas = Paint(size, ratio, face, direction);
-        QImage expected(canvas.image.size(), canvas.image.format());
-        expected.setDevicePixelRatio(ratio);
-        expected.fill(Backdrop);
-        {
-            QPainter painter(&expected);
-            painter.setLayoutDirection(direction);
-            painter.fillRect(QRect(QPoint(), size), face.face);
-            painter.setFont(face.font);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(QPointF(), size), Qt::AlignCenter, face.caption);
-        }
         const QRect inside = Inside(canvas, ratio);
-        EXPECT_EQ(canvas.image.copy(inside), expected.copy(inside));
-        canvases[direction == Qt::LeftToRight] = canvas;
+        // Each column's ink, and how high it reaches: the mark's columns, which reach high, and
+        // the stroke's, which stay low, by their mean place.
+        int left = -1, right = -1;
+        double tallSum = 0, lowSum = 0;
+        int tallCount = 0, lowCount = 0;
+        int top = inside.bottom(), bottom = inside.top();
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const Found ink =
+                Find(canvas.image, QRect(x, inside.top(), 1, inside.height()), Near(Black, 0x5F));
+            if (ink.count == 0)
+                continue;
+            if (left < 0)
+                left = x;
+            right = x;
+            top = std::min(top, ink.bounds.top());
+            bottom = std::max(bottom, ink.bounds.bottom());
+            const bool tall = ink.bounds.height() >= 6 * ratio;
+            (tall ? tallSum : lowSum) += x;
+            ++(tall ? tallCount : lowCount);
+        }
+        ASSERT_GE(left, 0) << "no caption";
+        ASSERT_GT(tallCount, 0) << "no mark";
+        ASSERT_GT(lowCount, 3 * tallCount) << "no stroke, or one as high as the mark";
+        const double mark = tallSum / tallCount, stroke = lowSum / lowCount;
+        if (direction == Qt::RightToLeft) {
+            EXPECT_LT(mark, stroke) << "the mark is not left of the stroke";
+        } else {
+            EXPECT_GT(mark, stroke) << "the mark is not right of the stroke";
+        }
+        // Centred across the button and down it, within a pixel or two of side bearing.
+        const qreal middle = canvas.drawn.left() + canvas.drawn.width() / 2.0;
+        EXPECT_NEAR((left + right + 1) / 2.0, middle, 3 * ratio);
+        EXPECT_GT(top - inside.top(), 2 * ratio);
+        EXPECT_GT(inside.bottom() - bottom, 2 * ratio);
+        images[direction == Qt::LeftToRight] = canvas.image;
     }
-    const QRect inside = Inside(canvases[0], ratio);
-    EXPECT_NE(canvases[0].image.copy(inside), canvases[1].image.copy(inside));
+    EXPECT_NE(images[0], images[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DirectionTest, ::testing::ValuesIn(Ratios), TestName);

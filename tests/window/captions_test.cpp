@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "window/fonts.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -242,6 +243,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, NarrowedToFitTest, ::testing::Values(
     Narrowing{"GoldPriceCaption", u" سعر الغرام اليوم من الذهب  الخام هو ", 207, false},
     Narrowing{"SilverPriceCaption", u" سعر الغرام اليوم من الفضة الخام هو ", 203, false},
     Narrowing{"HalfTheRoom", u" سعر الغرام اليوم من الذهب  الخام هو ", 100, false}),
+    CaseName);
+// clang-format on
+
+// Every button's caption fits across its face, inside its raised edge (two pixels each side), in
+// the window's own font, which the buttons take.
+struct ButtonRoom {
+    const char* name;
+    int widthTwips; // from the window's design
+};
+
+class ButtonCaptionTest : public FormTest, public ::testing::WithParamInterface<ButtonRoom> {};
+
+TEST_P(ButtonCaptionTest, FitsInsideItsEdge) {
+    const ButtonRoom& b = GetParam();
+    const QString name = QString::fromLatin1(b.name);
+    const auto* button = Named<QAbstractButton>(View(name));
+    ASSERT_NE(button, nullptr);
+    const int room = static_cast<int>(std::lround(b.widthTwips / 15.0)) - 2 * 2;
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), room)
+        << button->text().toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonCaptionTest, ::testing::Values(
+    ButtonRoom{"Command1", 1215}, ButtonRoom{"Command2", 855}, ButtonRoom{"Command3", 975},
+    ButtonRoom{"Command4", 375}, ButtonRoom{"Command5", 975}, ButtonRoom{"Command6", 855},
+    ButtonRoom{"Command7", 1095}, ButtonRoom{"Command8", 1095}),
     CaseName);
 // clang-format on
 

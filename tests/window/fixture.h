@@ -92,6 +92,13 @@ inline void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::N
     QTest::keyClick(widget, key, mods);
 }
 
+// Asks the platform to activate a shown window, as a click on it would, and hands the program
+// what the platform queued: the offscreen platform answers at once.
+inline void Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::processEvents();
+}
+
 // Names the rows of a table of cases after their `name` field, in test names and failures.
 inline constexpr auto CaseName = [](const auto& row) { return std::string(row.param.name); };
 template <typename Case>
@@ -111,7 +118,7 @@ protected:
     // Shows the window and lets the platform deliver its first activation.
     void ShowAndActivate() {
         form->Show();
-        QApplication::setActiveWindow(form.get());
+        Activate(form.get());
         for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
             QApplication::processEvents();
     }

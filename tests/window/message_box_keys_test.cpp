@@ -60,7 +60,7 @@ protected:
 
     void SetUp() override {
         form->Show();
-        QApplication::setActiveWindow(form.get());
+        Activate(form.get());
         for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
             QApplication::processEvents();
     }

@@ -189,7 +189,7 @@ protected:
     QString TextOf(const char* box) { return qobject_cast<QLineEdit*>(Control(box))->text(); }
     void Show() {
         form->Show();
-        QApplication::setActiveWindow(&Window());
+        Activate(&Window());
     }
 
     // Hands every queued event to the program, as its event loop would.

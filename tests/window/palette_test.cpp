@@ -101,7 +101,7 @@ protected:
         }
         void Show() {
             form->Show();
-            QApplication::setActiveWindow(form.get());
+            Activate(form.get());
             for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
                 QApplication::processEvents();
             ASSERT_EQ(pacer.runs.size(), 1u) << "the window did not grow";

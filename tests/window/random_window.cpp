@@ -110,7 +110,7 @@ void RandomWindow::FreshWindow() {
     form_ = std::make_unique<Form1>(messages_, pacer_, u'.');
     Observe();
     form_->Show();
-    QApplication::setActiveWindow(form_.get());
+    Activate(form_.get());
     for (int i = 0; i < 5 && pacer_.runs.empty(); ++i)
         QApplication::processEvents();
     if (pacer_.runs.empty())

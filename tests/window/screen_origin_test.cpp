@@ -20,7 +20,7 @@ TEST(ScreenOrigin, TheWindowIsCentredHighOnItsOwnScreen) {
     const QPoint expected(500 + 173, 300 + 187);
     form.Show();
     EXPECT_EQ(form.frameGeometry().topLeft(), expected);
-    QApplication::setActiveWindow(&form);
+    Activate(&form);
     for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
         QApplication::processEvents();
     ASSERT_EQ(pacer.runs.size(), 1u);

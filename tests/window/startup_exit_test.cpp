@@ -41,10 +41,8 @@ TEST_F(StartupExitTest, ActivateIsRaisedOnlyOnce) {
     ASSERT_EQ(pacer.runs.size(), 1u);
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QApplication::processEvents();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
+    Activate(&other);
+    Activate(form.get());
     Click(form->Command4); // a message box closing does not grow the window again either
     QApplication::processEvents();
     EXPECT_EQ(pacer.runs.size(), 1u);
@@ -182,7 +180,7 @@ TEST_F(StartupExitTest, ActivateRunsAtTheTopOfTheEventLoopNeverInsideAMessageBox
     form->Show();
     std::size_t runsWhileShown = 1;
     messages.onShow = [&](ShownMessage&) {
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         runsWhileShown = pacer.runs.size();
