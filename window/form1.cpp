@@ -81,7 +81,7 @@ void Form1::BuildControls() {
     NameForScreenReaders();
     SetCancelButton(Command2);
     SetBackground(QColor::fromRgb(layout::WindowBackground),
-                  LoadPicture(QStringLiteral(":/background.jpg"), devicePixelRatioF()));
+                  DeferredPicture(QStringLiteral(":/background.jpg")));
 }
 
 // The panel first, so that its own controls have a parent.

@@ -77,7 +77,7 @@ void Window::MoveTwips(float left, float top) {
     move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
-void Window::SetBackground(QColor colour, QPixmap picture) {
+void Window::SetBackground(QColor colour, DeferredPicture picture) {
     background_ = colour;
     picture_ = std::move(picture);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -217,10 +217,11 @@ void Window::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture covers the whole window at every height it takes; the colour shows only where
     // it does not.
-    const QRect pictureRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    const QPixmap& picture = picture_.Get(devicePixelRatioF());
+    const QRect pictureRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture);
     if (!painted_) {
         painted_ = true;
         // Once this first frame is on the screen: at the top of the event loop.

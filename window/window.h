@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window/pictures.h"
 #include "window/twips.h"
 
 #include <QPixmap>
@@ -39,7 +40,8 @@ public:
     // Moves the window's outer top-left corner, keeping its size.
     void MoveTwips(float left, float top);
 
-    void SetBackground(QColor colour, QPixmap picture);
+    // The picture is decoded as the window is first painted, for the screen it is painted on.
+    void SetBackground(QColor colour, DeferredPicture picture);
     // The button that Esc presses wherever the focus is in the window.
     void SetCancelButton(Button* button);
     // Ends the program at once: no further event reaches a handler.
@@ -114,7 +116,7 @@ private:
     bool droppingGesture_ = false; // from a dropped press until its buttons are all up
     std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
-    QPixmap picture_;
+    DeferredPicture picture_;
 };
 
 // The size and the top-left corner of the screen the window stands on, in twips.
