@@ -360,6 +360,26 @@ TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
     EXPECT_TRUE(form->Text1->text().isEmpty());
 }
 
+// While a message box is up the user can reach nothing in the window but the box, and neither
+// can a screen reader: a press asked for meanwhile is dropped, not kept for after the box.
+TEST_F(AccessibilityTest, APressWhileAMessageBoxIsUpIsDropped) {
+    messages.onShow = [&](ShownMessage&) {
+        if (messages.shown.size() != 1)
+            return;
+        // The box as the user has it: modal, in front of the window.
+        QDialog box(form.get());
+        box.setModal(true);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        PressByScreenReader(Accessible(form->Command5));
+        RunEventLoop();
+        box.accept();
+    };
+    Click(form->Command4);
+    RunEventLoop();
+    EXPECT_EQ(Shown(), std::vector<Message>{MsgAbout()});
+}
+
 // What a screen reader asks of the window while a motion runs waits until it is over, as the
 // keyboard does.
 TEST_F(AccessibilityTest, APressDuringAMotionWaitsUntilItEnds) {

@@ -2,6 +2,7 @@
 // The program's real message box while it is up: what a screen reader is told it is, and the
 // icon its style asks for.
 #include "fixture.h"
+#include "qt_private.h"
 #include "window/message_box.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 namespace zakat::testing {
 namespace {
@@ -50,6 +52,36 @@ TEST(MessageBoxSeen, IsAnAlertToScreenReaders) {
     for (const Message& message : {MsgNotNumeric(), MsgYearsMissing(), MsgExitReminder()})
         EXPECT_EQ(ShowAndLook(message).role, QAccessible::AlertMessage)
             << Q(message.text).toStdString();
+}
+
+// As it opens, the box tells screen readers that an alert has come up, which they read whole at
+// once; the role alone is only found by a reader that goes looking.
+std::vector<QObject*>* alerts = nullptr;
+void RecordAlert(QAccessibleEvent* event) {
+    if (alerts != nullptr && event->type() == QAccessible::Alert)
+        alerts->push_back(event->object());
+}
+
+TEST(MessageBoxSeen, SaysItIsAnAlertAsItOpens) {
+    qt_private::SetAccessibilityActive(true);
+    std::vector<QObject*> raised;
+    alerts = &raised;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordAlert);
+    QObject* box = nullptr;
+    std::size_t raisedWhileUp = 0;
+    QTimer::singleShot(0, [&] {
+        box = QApplication::activeModalWidget();
+        raisedWhileUp = raised.size();
+        if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->accept();
+    });
+    QtMessageBoxShower().Show(nullptr, MsgExitReminder());
+    QAccessible::installUpdateHandler(previous);
+    alerts = nullptr;
+    qt_private::SetAccessibilityActive(false);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(raisedWhileUp, 1u);
+    EXPECT_EQ(std::count(raised.begin(), raised.end(), box), 1);
 }
 
 // An error shows the style's error icon, not its warning or information icon; a message for
