@@ -133,5 +133,33 @@ const HeldKeyCase heldKeyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, ::testing::ValuesIn(heldKeyCases), CaseName);
 
+// Enter held on "إحسب  الزكاة": its press calculates and the focus moves on to "حساب جديد". The
+// key's repeats are not new presses, so the results stay on screen until Enter is pressed again.
+class HeldEnterTest : public FormTest {};
+
+TEST_F(HeldEnterTest, OnTheCalculateButtonLeavesTheResultsTheNextPressClearsThem) {
+    ShowAndActivate();
+    TypeInto(form->Text1, u"10000"_s);
+    form->Command1->setFocus();
+    QWindow* window = form->windowHandle();
+    quint64 now = 1'000'000;
+    qt_private::SendKey(window, now, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+    ASSERT_EQ(Focused(), form->Command3);
+    now += 500; // the keyboard's delay before it repeats, then its rate
+    for (int i = 0; i < 8; ++i, now += 33)
+        qt_private::SendKey(window, now, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, true);
+    qt_private::SendKey(window, now, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    EXPECT_EQ(form->Text3->text(), u"250"_s);
+    EXPECT_EQ(form->Text4->text(), u"9750"_s);
+    EXPECT_EQ(form->Text1->text(), u"10000"_s);
+
+    now += 400;
+    qt_private::SendKey(window, now, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+    qt_private::SendKey(window, now + 100, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    EXPECT_TRUE(form->Text3->text().isEmpty());
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+    EXPECT_TRUE(Shown().empty());
+}
+
 } // namespace
 } // namespace zakat::testing
