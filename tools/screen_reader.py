@@ -13,7 +13,7 @@ ALSA's null device: nothing is played) and Orca, whose debug log holds every lin
 one Orca of a user may run at a time.
 
 A scenario is one line of ';'-separated steps (a file with @FILE):
-    launch                  start the program (once, first)
+    launch[:SECONDS]        start the program (once, first) and wait (5 s unless given)
     wait:SECONDS[:WHY]      wait
     key:KEY[:COUNT[:PAUSE]] press a key (xdotool names: Tab, shift+Tab, Return, Escape, BackSpace)
     type:TEXT               type a text
@@ -214,7 +214,7 @@ def run_scenario(session, scenario, program, steps):
         if parts[0] == "launch":
             step("launch")
             session.spawn("program", [program], env=session.app_env())
-            time.sleep(5.0)
+            time.sleep(float(parts[1]) if len(parts) > 1 else 5.0)
         elif parts[0] == "wait":
             step(f"wait {parts[1]} s {':'.join(parts[2:])}".rstrip())
             time.sleep(float(parts[1]))

@@ -14,8 +14,10 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace zakat {
@@ -177,7 +179,7 @@ public:
 
     void setText(QAccessible::Text t, const QString& text) override {
         if (t == QAccessible::Value)
-            Edit([text] { return text; });
+            Commit(0, characterCount(), text);
     }
 
     QAccessible::State state() const override {
@@ -266,15 +268,13 @@ public:
         return {};
     }
 
-    // Edits, each as a new text for the box.
-    void deleteText(int start, int end) override {
-        Edit([this, start, end] { return box()->text().remove(start, end - start); });
-    }
-    void insertText(int offset, const QString& text) override {
-        Edit([this, offset, text] { return box()->text().insert(offset, text); });
-    }
+    // Edits, each made as an input method's commit that replaces a part of the text: the box
+    // takes it as it takes the user's typing, through the program's handling of each character
+    // and the box's length limit.
+    void deleteText(int start, int end) override { Commit(start, end - start, QString()); }
+    void insertText(int offset, const QString& text) override { Commit(offset, 0, text); }
     void replaceText(int start, int end, const QString& text) override {
-        Edit([this, start, end, text] { return box()->text().replace(start, end - start, text); });
+        Commit(start, end - start, text);
     }
 
 private:
@@ -282,12 +282,18 @@ private:
 
     // An edit is made when the user could type it: never into a read-only box, and once the
     // window is free.
-    void Edit(std::function<QString()> edited) {
+    void Commit(int start, int length, const QString& text) {
         if (box()->isReadOnly() || !Reachable(*box()))
             return;
-        WhenFree(box(), [b = box(), edited] {
-            if (!b->isReadOnly())
-                b->setText(edited());
+        WhenFree(box(), [b = box(), start, length, text] {
+            if (b->isReadOnly())
+                return;
+            const int size = static_cast<int>(b->text().size());
+            const int from = std::clamp(start, 0, size);
+            b->setCursorPosition(from);
+            QInputMethodEvent commit;
+            commit.setCommitString(text, 0, std::clamp(length, 0, size - from));
+            QCoreApplication::sendEvent(b, &commit);
         });
     }
 };

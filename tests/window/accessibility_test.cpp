@@ -378,6 +378,36 @@ TEST_F(AccessibilityTest, APressDuringAMotionWaitsUntilItEnds) {
     EXPECT_EQ(Shown(), std::vector<Message>{MsgAbout()});
 }
 
+// A screen reader's edit of a box is taken as the user's typing is: the program's handling of
+// each character (a key enables the calculate button), its check of the text, and the box's
+// length limit; never in a read-only box.
+TEST_F(AccessibilityTest, AnEditThroughTheBusIsTakenAsTyping) {
+    QAccessibleEditableTextInterface* amount = Accessible(form->Text1)->editableTextInterface();
+    ASSERT_NE(amount, nullptr);
+    amount->insertText(0, QStringLiteral("1000"));
+    EXPECT_TRUE(form->Text1->text().isEmpty()); // from the event loop
+    RunEventLoop();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(form->Command1->isEnabled());
+    amount->replaceText(1, 4, QStringLiteral("5"));
+    RunEventLoop();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("15"));
+
+    Accessible(form->Text1)->setText(QAccessible::Value, QString(1025, u'9'));
+    RunEventLoop();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("15"));
+    EXPECT_EQ(Shown(), std::vector<Message>{MsgNumberTooLarge()});
+
+    amount->insertText(2, QStringLiteral("a"));
+    RunEventLoop();
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+    EXPECT_EQ(Shown(), (std::vector<Message>{MsgNumberTooLarge(), MsgNotNumeric()}));
+
+    Accessible(form->Text3)->editableTextInterface()->insertText(0, QStringLiteral("7"));
+    RunEventLoop();
+    EXPECT_TRUE(form->Text3->text().isEmpty());
+}
+
 // A text box tells where its selection lies: all of it after the program's focus.
 TEST_F(AccessibilityTest, ABoxReportsItsTextAndSelection) {
     form->Text1->setText(QStringLiteral("1000"));
