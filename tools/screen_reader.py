@@ -19,7 +19,7 @@ A scenario is one line of ';'-separated steps (a file with @FILE):
     type:TEXT               type a text
     mark:LABEL              a heading in the output
 The default scenario opens the window, calculates, opens the nisab panel, calculates there,
-and leaves. Each step pauses 1.5 s unless it says otherwise, so that Orca has said its piece.
+and leaves; tools/screen_reader_walk.txt walks every control and shows every message box. Each step pauses 1.5 s unless it says otherwise, so that Orca has said its piece.
 
 Options: --program PATH, --display N (default 205), --lang LOCALE (default ar_SA.UTF-8),
 --keep DIR (keep the logs there), --no-wm.
@@ -385,7 +385,7 @@ def main():
             rest.append(arg)
     scenario = rest[0] if rest else DEFAULT_SCENARIO
     if scenario.startswith("@"):
-        scenario = open(scenario[1:]).read()
+        scenario = open(scenario[1:]).read().replace("\n", " ")
     program = os.path.abspath(options["--program"])
     workdir = options["--keep"] or tempfile.mkdtemp(prefix="velmora-screen-reader-")
     os.makedirs(workdir, exist_ok=True)
