@@ -300,9 +300,16 @@ def walk(node):
         if child is not None:
             yield from walk(child)
 
+# at-spi2-core 2.56 (Debian 13) calls a push button "button".
+BUTTON = ("push button", "button")
+
+def role_of(node):
+    role = node.getRoleName()
+    return "push button" if role in BUTTON else role
+
 def named(app, name, role):
     for node in walk(app):
-        if node.name == name and node.getRoleName() == role:
+        if node.name == name and role_of(node) == role:
             return node
     sys.exit(f"no {role} named {name}")
 
@@ -332,7 +339,7 @@ panel = [n for n in walk(app) if n.getRoleName() == "panel" and n.name == "حس�
 print("panel:", "named حساب النِصاب" if panel else "NOT FOUND by its name")
 faults += not panel
 for node in walk(app):
-    role = node.getRoleName()
+    role = role_of(node)
     if role not in ("push button", "text", "label") or not node.name:
         continue
     if node.parent is not None and node.parent.getRoleName() == "panel":
