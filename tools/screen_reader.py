@@ -161,12 +161,19 @@ class Session:
 ORCA_FLUSHED = """
 import runpy, sys
 import orca.debug as debug
-plain = debug.println
-def println(*args, **kwargs):
-    plain(*args, **kwargs)
-    if debug.debugFile:
-        debug.debugFile.flush()
-debug.println = println
+
+def flushed(write):
+    def call(*args, **kwargs):
+        result = write(*args, **kwargs)
+        if debug.debugFile:
+            debug.debugFile.flush()
+        return result
+    return call
+
+# Orca 43 writes through println, Orca 48 through print_message and its helpers.
+for name in ("println", "print_message", "print_tokens", "print_exception", "_print_text"):
+    if hasattr(debug, name):
+        setattr(debug, name, flushed(getattr(debug, name)))
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
