@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -128,15 +130,18 @@ void PaintButtonFace(QPainter& painter, const QRect& rect, const ButtonFace& fac
         painter.setFont(face.font);
         if (face.enabled) {
             painter.setPen(face.text);
+            painter.drawText(line.translated(shift), Qt::AlignCenter, face.caption);
         } else {
-            // Etched: a white copy a pixel right of and below the grey text outlines it, where
-            // grey alone would fade into a light face.
-            painter.setPen(Highlight);
-            painter.drawText(line.translated(shift + QPointF(pixel, pixel)), Qt::AlignCenter,
-                             face.caption);
-            painter.setPen(Shadow);
+            // Etched, as Qt's "Windows" style draws disabled text (Fusion, the window's style,
+            // draws it flat): a white copy a pixel right of and below the grey text outlines it,
+            // where grey alone would fade into a light face.
+            QPalette etched;
+            etched.setColor(QPalette::Light, Highlight);
+            etched.setColor(QPalette::ButtonText, Shadow);
+            static QStyle* const windows = QStyleFactory::create(QStringLiteral("Windows"));
+            windows->drawItemText(&painter, line.translated(shift).toRect(), Qt::AlignCenter,
+                                  etched, false, face.caption, QPalette::ButtonText);
         }
-        painter.drawText(line.translated(shift), Qt::AlignCenter, face.caption);
     }
     painter.restore();
 }

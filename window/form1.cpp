@@ -81,7 +81,7 @@ void Form1::BuildControls() {
     NameForScreenReaders();
     SetCancelButton(Command2);
     SetBackground(QColor::fromRgb(layout::WindowBackground),
-                  LoadPicture(QStringLiteral(":/background.jpg"), devicePixelRatioF()));
+                  DeferredPicture(QStringLiteral(":/background.jpg")));
 }
 
 // The panel first, so that its own controls have a parent.
@@ -187,10 +187,10 @@ void Form1::PlaceCentredHigh() {
     const float width = WidthTwips();
     const float height = HeightTwips();
     // Centred across the screen, and higher than a centred strip would stand, so that the grown
-    // window ends up near the middle; never above or left of the screen.
+    // window ends up near the middle; kept inside the screen once grown.
     const float left = (screen.width - width) / 2;
     const float top = (screen.height - height) / 2 - RaiseAboveCentre;
-    MoveTwips(screen.left + std::max(0.0f, left), screen.top + std::max(0.0f, top));
+    MoveTwips(screen.left + left, screen.top + top, WindowGrow(height).last());
 }
 
 void Form1::CoverWindow(bool covered) {

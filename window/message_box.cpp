@@ -59,15 +59,30 @@ protected:
         if (!inBox)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-            pressedHere_.insert(key->key());
-            return false;
+        const int code = key->key();
+        if (event->type() == QEvent::KeyRelease) {
+            if (pressedHere_.contains(code))
+                return false;
+            heldRelease_ = {code, key->timestamp()};
+            return true;
         }
-        return !pressedHere_.contains(key->key());
+        if (key->isAutoRepeat())
+            return !pressedHere_.contains(code);
+        // Where the platform cannot tell a repeat, as on X when the next event has not come yet
+        // as Qt looks, a repeat comes as a release and a press at the same moment.
+        if (code == heldRelease_.key && key->timestamp() == heldRelease_.time &&
+            key->timestamp() != 0)
+            return true;
+        pressedHere_.insert(code);
+        return false;
     }
 
 private:
     QDialog& box_;
+    struct {
+        int key = 0;
+        quint64 time = 0;
+    } heldRelease_;         // the last release of a key that was down when the box opened
     QSet<int> pressedHere_; // keys pressed since the box opened
 };
 

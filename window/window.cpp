@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -58,14 +60,25 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
     , outerHeight_(outerHeightTwips) {
     // Set before any control exists, so that every control inherits it whole.
     setPalette(ClassicPalette());
+    // Asked for here: a window asks Qt for its screen by where it stands, and before it is placed
+    // it stands at the top-left of the desktop, which may be another monitor.
+    setScreen(QGuiApplication::primaryScreen());
     ApplyGeometry();
 }
 
+QSize Window::ClientSize(float outerHeightTwips) const {
+    return {TwipsToPixels(clientWidth_),
+            std::max(1, TwipsToPixels(outerHeightTwips - FrameHeight))};
+}
+
 void Window::ApplyGeometry() {
-    const int height = std::max(1, TwipsToPixels(outerHeight_ - FrameHeight));
-    const QSize client(TwipsToPixels(clientWidth_), height);
-    if (size() != client || minimumSize() != client || maximumSize() != client)
+    const QSize client = ClientSize(outerHeight_);
+    if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
+    // Where the window manager chose another size, the limits are still the design's, and only
+    // a resize brings the window back to it.
+    if (size() != client)
+        resize(client);
 }
 
 void Window::SetHeightTwips(float twips) {
@@ -73,11 +86,41 @@ void Window::SetHeightTwips(float twips) {
     ApplyGeometry();
 }
 
-void Window::MoveTwips(float left, float top) {
-    move(TwipsToPixels(left), TwipsToPixels(top));
+void Window::MoveTwips(float left, float top, float reachHeightTwips) {
+    // The frame as the window manager draws it, once it has framed the window; none before.
+    const QRect frame = frameGeometry();
+    QSize reach(frame.width(), frame.height() - height() + ClientSize(reachHeightTwips).height());
+    // The window manager draws the frame in device pixels, and Qt gives its width in logical
+    // ones, rounded: at a scale other than 1 it may be up to a logical pixel wider than it says.
+    if (frame != geometry() && !qFuzzyCompare(devicePixelRatioF(), 1.0))
+        reach += QSize(1, 1);
+    const QScreen* screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    place_ = KeepInside(area, {TwipsToPixels(left), TwipsToPixels(top)}, reach);
+    placed_ = true;
+    QWindow* shown = Shown();
+    if (!shown) {
+        // Not yet on screen: the window manager is asked to put the frame's corner there.
+        move(place_);
+        clientPlace_ = geometry().topLeft();
+        return;
+    }
+    // On screen, the platform's window is where the window system says: a window manager that
+    // took the first place for the client area's corner, not the frame's, put the client area
+    // there, whatever the widget reckons. Its frame is known by now, so the client area is
+    // placed itself, and only if it stands elsewhere.
+    const QMargins margins = shown->frameMargins();
+    clientPlace_ = place_ + QPoint(margins.left(), margins.top());
+    if (shown->position() != clientPlace_)
+        shown->setPosition(clientPlace_);
 }
 
-void Window::SetBackground(QColor colour, QPixmap picture) {
+QWindow* Window::Shown() const {
+    QWindow* handle = windowHandle();
+    return handle && handle->isVisible() ? handle : nullptr;
+}
+
+void Window::SetBackground(QColor colour, DeferredPicture picture) {
     background_ = colour;
     picture_ = std::move(picture);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -217,10 +260,11 @@ void Window::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture covers the whole window at every height it takes; the colour shows only where
     // it does not.
-    const QRect pictureRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    const QPixmap& picture = picture_.Get(devicePixelRatioF());
+    const QRect pictureRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture);
     if (!painted_) {
         painted_ = true;
         // Once this first frame is on the screen: at the top of the event loop.
@@ -275,6 +319,59 @@ bool Window::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_)
         QTimer::singleShot(0, this, &Window::RequestActivate);
     return QWidget::event(event);
+}
+
+void Window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState) {
+        keepPending_ = true;
+        QMetaObject::invokeMethod(this, &Window::KeepSizeAndPlace, Qt::QueuedConnection);
+    }
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A size of the window manager's: while the window grows or shrinks, the size it reports
+    // may be one step behind, so only a size off the design is undone, once it has settled.
+    if (event->size() != ClientSize(outerHeight_) && busy_ == 0 && !keepPending_) {
+        keepPending_ = true;
+        QMetaObject::invokeMethod(this, &Window::KeepSizeAndPlace, Qt::QueuedConnection);
+    }
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Where the user drags the window is its place from then on; where a window manager puts it
+    // for a state of its own (maximised, full screen) is not.
+    QWindow* shown = Shown();
+    if (placed_ && shown && shown->windowStates() == Qt::WindowNoState &&
+        shown->size() == ClientSize(outerHeight_)) {
+        place_ = shown->framePosition();
+        clientPlace_ = shown->position();
+    }
+}
+
+void Window::KeepSizeAndPlace() {
+    keepPending_ = false;
+    if (ended_)
+        return;
+    if (windowState() != Qt::WindowNoState)
+        setWindowState(Qt::WindowNoState);
+    ApplyGeometry();
+    // The client area's place, as it stood in its frame: a frame that the window manager took
+    // away for a state of its own may not yet be back when this runs.
+    QWindow* shown = Shown();
+    if (placed_ && shown && shown->position() != clientPlace_)
+        shown->setPosition(clientPlace_);
+}
+
+QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer) {
+    const auto along = [](int wantedStart, int size, int areaStart, int areaSize) {
+        const int start = std::min(wantedStart, areaStart + areaSize - size);
+        return std::max(start, areaStart);
+    };
+    return {along(wanted.x(), outer.width(), area.x(), area.width()),
+            along(wanted.y(), outer.height(), area.y(), area.height())};
 }
 
 ScreenTwips ScreenOf(const QWidget& window) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window/pictures.h"
 #include "window/twips.h"
 
 #include <QPixmap>
@@ -18,7 +19,9 @@ struct SteppedMotion;
 // The top-level window. Its outer size is held in twips on the frame it was designed with (three
 // pixels at each side and a caption bar of nineteen): whatever frame the window manager draws,
 // the client area is the outer size less that frame, so the window's content is never cut. The
-// user cannot resize it.
+// user cannot resize, minimise, maximise it or make it fill the screen: it asks the window
+// manager for none of these, and where a window manager grants one anyway, the window goes back
+// at once to its size and its place. It opens on the primary screen.
 //
 // Activate is raised once, at the top of the event loop, when the window is first activated; where
 // no window manager runs to activate it, when its first frame has been painted. Unload is raised
@@ -36,10 +39,16 @@ public:
     float HeightTwips() const { return outerHeight_; }
     void SetHeightTwips(float twips);
     float WidthTwips() const { return clientWidth_ + FrameWidth; }
-    // Moves the window's outer top-left corner, keeping its size.
-    void MoveTwips(float left, float top);
+    // Puts the window's outer top-left corner (its frame's, where a window manager draws one) at
+    // left, top, keeping its size; or, where the window at the height it is about to reach would
+    // then cross an edge of its screen's free area, just so far from there as keeps it inside. A
+    // window too large for the screen keeps its top-left corner on it, so that its title bar can
+    // be reached. The window system is asked to move the window only where it does not stand there
+    // already.
+    void MoveTwips(float left, float top, float reachHeightTwips);
 
-    void SetBackground(QColor colour, QPixmap picture);
+    // The picture is decoded as the window is first painted, for the screen it is painted on.
+    void SetBackground(QColor colour, DeferredPicture picture);
     // The button that Esc presses wherever the focus is in the window.
     void SetCancelButton(Button* button);
     // Ends the program at once: no further event reaches a handler.
@@ -79,9 +88,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize ClientSize(float outerHeightTwips) const;
+    // The platform's window, once it is on screen.
+    QWindow* Shown() const;
     struct Placed {
         QWidget* control;
         QRect rect; // in the window
@@ -94,6 +109,9 @@ private:
     bool DropsPointer(const QEvent& event);
 
     void ApplyGeometry();
+    // Undoes what a window manager granted against the window's hints: a state other than the
+    // normal one, another size, or the place lost on the way.
+    void KeepSizeAndPlace();
     void RequestActivate();
     void FirstFrameShown();
     void Release();
@@ -106,6 +124,11 @@ private:
     bool ended_ = false;
     int busy_ = 0;
     bool closePending_ = false;
+    bool keepPending_ = false;
+    // The outer top-left corner the window was last placed at, or moved to at its own size.
+    QPoint place_;
+    QPoint clientPlace_; // the client area's top-left corner there
+    bool placed_ = false;
     // From the end of a motion until what was queued meanwhile has been delivered: the spots the
     // motions swept, and how many motions have ended (one may end within the delivery).
     bool settling_ = false;
@@ -114,7 +137,7 @@ private:
     bool droppingGesture_ = false; // from a dropped press until its buttons are all up
     std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
-    QPixmap picture_;
+    DeferredPicture picture_;
 };
 
 // The size and the top-left corner of the screen the window stands on, in twips.
@@ -122,5 +145,10 @@ struct ScreenTwips {
     float left = 0, top = 0, width = 0, height = 0;
 };
 ScreenTwips ScreenOf(const QWidget& window);
+
+// The outer top-left corner nearest to wanted at which a window of the given outer size lies
+// inside area. Along an edge where the window is larger than the area, its left or top edge
+// stands at the area's.
+QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer);
 
 } // namespace zakat

@@ -26,6 +26,13 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << zakat::test_text::Utf8(zakat::View(text)) << '"';
 }
 
+inline void PrintTo(const QPoint& p, std::ostream* out) {
+    *out << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.width() << "x" << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+
 namespace zakat::testing {
 
 struct ShownMessage {

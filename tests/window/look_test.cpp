@@ -66,17 +66,18 @@ TEST_F(LookTest, TheBackgroundPictureShowsWhereNoControlStands) {
     EXPECT_EQ(same, bare) << (bare - same) << " bare points do not show the picture";
 }
 
-// The result boxes have a thin single-line border, not the sunken one: one dark pixel at each
-// edge, and the box's own background right inside it.
-struct FlatBoxCase {
+// A control of the window by its name, for the tables below.
+struct ControlCase {
     const char* name;
-    const char16_t* box;
+    const char16_t* control;
 };
 
-class FlatBorderTest : public LookTest, public ::testing::WithParamInterface<FlatBoxCase> {};
+// The result boxes have a thin single-line border, not the sunken one: one dark pixel at each
+// edge, and the box's own background right inside it.
+class FlatBorderTest : public LookTest, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(FlatBorderTest, OneDarkPixelAtEachEdgeAndTheBackgroundInside) {
-    auto* box = Named<QLineEdit>(GetParam().box);
+    auto* box = Named<QLineEdit>(GetParam().control);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->text().isEmpty());
     const QImage image = Seen(box);
@@ -101,21 +102,16 @@ TEST_P(FlatBorderTest, OneDarkPixelAtEachEdgeAndTheBackgroundInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ResultBoxes, FlatBorderTest,
-                         ::testing::Values(FlatBoxCase{"Text3", u"Text3"},
-                                           FlatBoxCase{"Text4", u"Text4"}),
+                         ::testing::Values(ControlCase{"Text3", u"Text3"},
+                                           ControlCase{"Text4", u"Text4"}),
                          CaseName);
 
 // Both exit buttons show the exit picture, 32 by 32, centred across the button: its opaque
 // pixels are found in the button at one place, give or take the rounding of the centre.
-struct PictureButtonCase {
-    const char* name;
-    const char16_t* button;
-};
-
-class ExitPictureTest : public LookTest, public ::testing::WithParamInterface<PictureButtonCase> {};
+class ExitPictureTest : public LookTest, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(ExitPictureTest, TheButtonShowsTheExitPicture) {
-    QWidget* button = Named(GetParam().button);
+    QWidget* button = Named(GetParam().control);
     ASSERT_NE(button, nullptr);
     const QImage image = Seen(button);
     const QImage picture = LoadPicture(QStringLiteral(":/exit.png"), 1.0).toImage();
@@ -145,8 +141,8 @@ TEST_P(ExitPictureTest, TheButtonShowsTheExitPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitButtons, ExitPictureTest,
-                         ::testing::Values(PictureButtonCase{"Command9", u"Command9"},
-                                           PictureButtonCase{"Command2", u"Command2"}),
+                         ::testing::Values(ControlCase{"Command9", u"Command9"},
+                                           ControlCase{"Command2", u"Command2"}),
                          CaseName);
 
 // The window's icon is the money bag drawn for each size a desktop asks for: at 32 pixels the

@@ -47,6 +47,9 @@ struct HeldKeyCase {
     Qt::Key key;
     const char* text;
     Message message; // the box it opens
+    // How the platform tells the repeats: flagged presses, or (as X does when Qt cannot see the
+    // next event yet) a release and a press at the same moment, neither flagged.
+    bool flagged = true;
 };
 
 class HeldKeyTest : public ::testing::TestWithParam<HeldKeyCase> {
@@ -61,8 +64,21 @@ protected:
         for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
             QApplication::processEvents();
     }
-    static void Send(QWidget& window, QEvent::Type type, const HeldKeyCase& c, bool repeat) {
-        qt_private::SendKey(window.windowHandle(), type, c.key, QString::fromUtf8(c.text), repeat);
+    void TearDown() override {
+        // The exit sequence ended the program: its exit would end every event loop started
+        // after it, the next test's message boxes included. A run of the application's own loop
+        // clears it.
+        if (form->Ended()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
+
+    // The platform's clock, in milliseconds.
+    quint64 now = 1'000'000;
+    void Send(QWidget& window, QEvent::Type type, const HeldKeyCase& c, bool repeat) {
+        qt_private::SendKey(window.windowHandle(), now, type, c.key, QString::fromUtf8(c.text),
+                            repeat);
     }
 };
 
@@ -76,20 +92,25 @@ TEST_P(HeldKeyTest, RepeatsAndReleaseLeaveTheBoxOpenTheNextPressClosesIt) {
     std::vector<bool> openAfter; // after each repeat, after the release
     bool closedByTheNextPress = false;
     boxes.whileOpen = [&](QDialog& box) {
-        for (int i = 0; i < 8; ++i) {
-            Send(box, QEvent::KeyPress, c, true);
+        now += 500; // the keyboard's delay before it repeats, then its rate
+        for (int i = 0; i < 8; ++i, now += 33) {
+            if (!c.flagged)
+                Send(box, QEvent::KeyRelease, c, false);
+            Send(box, QEvent::KeyPress, c, c.flagged);
             openAfter.push_back(box.isVisible());
         }
         Send(box, QEvent::KeyRelease, c, false);
         openAfter.push_back(box.isVisible());
         if (!box.isVisible())
             return;
+        now += 400;
         Send(box, QEvent::KeyPress, c, false);
         closedByTheNextPress = !box.isVisible();
     };
     // The key goes down on the button and opens the box; it stays down while the box is open.
     Send(*form, QEvent::KeyPress, c, false);
     // Its release, after the next press closed the box, reaches the window.
+    now += 100;
     Send(*form, QEvent::KeyRelease, c, false);
 
     EXPECT_EQ(boxes.shown, std::vector<Message>{c.message});
@@ -104,6 +125,10 @@ const HeldKeyCase heldKeyCases[] = {
     {"EnterOnWhatsNew", u"Command6", Qt::Key_Return, "\r", MsgWhatsNew()},
     {"KeypadEnterOnAbout", u"Command4", Qt::Key_Enter, "\r", MsgAbout()},
     {"EscOnTheExitReminder", u"Command4", Qt::Key_Escape, "\x1b", MsgExitReminder()},
+    {"EnterOnAboutRepeatingAsReleaseAndPress", u"Command4", Qt::Key_Return, "\r", MsgAbout(),
+     false},
+    {"EscRepeatingAsReleaseAndPress", u"Command4", Qt::Key_Escape, "\x1b", MsgExitReminder(),
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, ::testing::ValuesIn(heldKeyCases), CaseName);

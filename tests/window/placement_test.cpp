@@ -1,11 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the window stands: centred across the screen and 1500 twips higher than a centred strip,
-// never above or left of the screen, and there from the first show. Each screen runs in a test
-// platform of its own size (see CMakeLists.txt), so one row runs per program run.
+// Where the window stands: centred across its screen and 1500 twips higher than a centred strip,
+// and, once grown, inside the screen's free area whenever it fits there; on the primary screen
+// where there are two. The platform's screens are fixed when the application starts, so each
+// screen or layout runs in a program run of its own (see CMakeLists.txt), its test chosen there.
+// The offscreen platform draws a frame two pixels wide at each side round the window, as a window
+// manager does: what is placed and kept inside is the frame's rectangle.
 #include "fixture.h"
+
+#include <QGuiApplication>
+#include <cmath>
 
 namespace zakat::testing {
 namespace {
+
+// The window's design: a client area 6720 twips wide on a 3-pixel frame, 6810 twips outside;
+// 405 twips high when it is placed, 4900 more once grown; 15 twips a pixel.
+constexpr double DesignOuterWidth = 6810;
+constexpr double StripHeight = 405;
+constexpr double RaiseAboveCentre = 1500;
+constexpr int GrownClientHeight = 329; // 405 + 4900 twips outside, less a 25-pixel frame
+
+int Pixels(double twips) {
+    return static_cast<int>(std::lround(twips / 15));
+}
+
+// The design's own place on a screen: left = (screen width - window width) / 2, top = (screen
+// height - window height) / 2 - 1500, in twips, from the screen's top-left corner.
+QPoint FormulaPoint(const QRect& screen) {
+    const double left = (screen.width() * 15.0 - DesignOuterWidth) / 2;
+    const double top = (screen.height() * 15.0 - StripHeight) / 2 - RaiseAboveCentre;
+    return screen.topLeft() + QPoint(Pixels(left), Pixels(top));
+}
+
+class PlacementTest : public FormTest {
+protected:
+    // Shows the window and lets it grow, noting where its frame stood before and after.
+    void ShowAndGrow() {
+        form->Show();
+        before_ = form->frameGeometry();
+        // Where the window system has the window: what the widget reckons follows its reports.
+        pacer.duringRun = [this] { firstStep_ = form->windowHandle()->frameGeometry(); };
+        ShowAndActivate();
+        ASSERT_EQ(pacer.runs.size(), 1u) << "the window did not grow";
+        grown_ = form->windowHandle()->frameGeometry();
+        EXPECT_EQ(form->frameGeometry(), grown_);
+        ASSERT_EQ(form->height(), GrownClientHeight);
+    }
+    QRect before_, firstStep_, grown_;
+};
+
+// ---- Exact places on a few screens -----------------------------------------------------------
 
 struct PlacementCase {
     const char* name;
@@ -13,40 +57,101 @@ struct PlacementCase {
     QPoint outerTopLeft;
 };
 
-// The window is 6810 twips wide on its design frame and 405 high when Activate places it:
-// left = (screen width - 6810) / 2, top = (screen height - 405) / 2 - 1500, in twips, at 15
-// twips a pixel, rounded to nearest; an edge that would lie off the screen stands at its edge.
 const PlacementCase Cases[] = {
     // 12000 x 9000 twips: left 2595, top 2797.5 twips.
     {"Screen800x600", {800, 600}, {173, 187}},
     // 15360 x 11520: left 4275, top 4057.5.
     {"Screen1024x768", {1024, 768}, {285, 271}},
-    // 9600 x 7200: left 1395, top 1897.5.
+    // 9600 x 7200: left 1395, top 1897.5; the grown frame, 333 pixels high, ends at 460.
     {"Screen640x480", {640, 480}, {93, 127}},
-    // 800 x 600 at a scale factor of 2 is 400 x 300 logical pixels: 6000 x 4500 twips, narrower
-    // than the window, so it stands at the left edge; top 547.5 twips.
-    {"Screen800x600Scale2", {400, 300}, {0, 37}},
+    // 800 x 600 at a scale factor of 2 is 400 x 300 logical pixels: narrower than the window and
+    // lower than the grown one (333 pixels), which stands at the top-left corner.
+    {"Screen800x600Scale2", {400, 300}, {0, 0}},
     // 6000 x 3000 twips: the formula's top, -202.5 twips, would lie above the screen.
     {"Screen400x200", {400, 200}, {0, 0}},
 };
 
-class Placement : public FormTest, public ::testing::WithParamInterface<PlacementCase> {};
+class Placement : public PlacementTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(Placement, CentredHighFromTheFirstShow) {
     const PlacementCase& c = GetParam();
-    if (form->screen()->geometry().size() != c.screen)
-        GTEST_SKIP() << "runs on a test screen of its own size";
+    ASSERT_EQ(form->screen()->geometry().size(), c.screen) << "runs on a test screen of its size";
     form->Show();
     // Seen first where Activate puts it: before Activate has run.
     EXPECT_TRUE(pacer.runs.empty());
     EXPECT_EQ(form->frameGeometry().topLeft(), c.outerTopLeft);
-    ShowAndActivate();
-    ASSERT_EQ(pacer.runs.size(), 1u);
-    EXPECT_EQ(form->frameGeometry().topLeft(), c.outerTopLeft);
+    ShowAndGrow();
+    EXPECT_EQ(grown_.topLeft(), c.outerTopLeft);
     EXPECT_EQ(form->HeightTwips(), 5305.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Placement, ::testing::ValuesIn(Cases), CaseName);
+
+// ---- Inside the screen at every size and scale -----------------------------------------------
+
+// Run on screens of 640x480 to 3840x2160 at scales 1 to 3 (CMakeLists.txt).
+TEST_F(PlacementTest, GrownWindowLiesInsideTheScreenWheneverItFits) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QPoint formula = FormulaPoint(screen->geometry());
+    ShowAndGrow();
+    // The growth keeps the top edge still.
+    EXPECT_EQ(firstStep_.topLeft(), grown_.topLeft());
+    // Before the growth, the strip moved at most by its frame, which the window learns only once
+    // it is framed: only upwards, where the frame's height brought the grown window's bottom edge
+    // below the screen's.
+    // At a scale other than 1 a frame's width in logical pixels is rounded, and the window keeps
+    // up to one logical pixel more room than it seems to need.
+    const int slack = qFuzzyCompare(form->devicePixelRatioF(), 1.0) ? 0 : 1;
+    const int frameHeight = grown_.height() - form->height();
+    EXPECT_EQ(before_.left(), grown_.left());
+    EXPECT_GE(before_.top(), grown_.top());
+    EXPECT_LE(before_.top(), grown_.top() + frameHeight + slack);
+
+    // Along each edge: where the grown window fits, the formula's place if it lies inside, else
+    // the place that crosses no edge and is nearest to it; where it does not fit, its left or top
+    // edge at the screen's, so that the title bar can be reached.
+    const auto along = [slack](const char* axis, int start, int size, int formulaStart,
+                               int areaStart, int areaSize) {
+        SCOPED_TRACE(axis);
+        if (size > areaSize) {
+            EXPECT_EQ(start, areaStart);
+            return;
+        }
+        EXPECT_GE(start, areaStart);
+        EXPECT_LE(start + size, areaStart + areaSize);
+        if (formulaStart >= areaStart && formulaStart + size <= areaStart + areaSize)
+            EXPECT_EQ(start, formulaStart);
+        else if (formulaStart < areaStart)
+            EXPECT_EQ(start, areaStart);
+        else
+            EXPECT_GE(start + size, areaStart + areaSize - slack) << "moved more than it must";
+    };
+    along("across", grown_.x(), grown_.width(), formula.x(), area.x(), area.width());
+    along("down", grown_.y(), grown_.height(), formula.y(), area.y(), area.height());
+    if (grown_.width() <= area.width() && grown_.height() <= area.height()) {
+        EXPECT_TRUE(area.contains(grown_)) << "the grown frame lies inside the screen's free area";
+    }
+}
+
+// ---- Two screens ----------------------------------------------------------------------------
+
+// Run on layouts of two screens whose primary is not the one at the desktop's top-left corner.
+TEST_F(PlacementTest, OpensCentredOnThePrimaryScreenOfTwo) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "runs on a layout of two screens";
+    QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary->geometry().topLeft(), QPoint(0, 0)) << "a layout that tells them apart";
+    ShowAndGrow();
+    EXPECT_EQ(form->screen(), primary);
+    EXPECT_EQ(grown_.topLeft(), FormulaPoint(primary->geometry()));
+    // Wholly on the one screen, none of it on the other.
+    EXPECT_TRUE(primary->availableGeometry().contains(grown_));
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != primary) {
+            EXPECT_FALSE(other->geometry().intersects(grown_)) << "straddles the other screen";
+        }
+    }
+}
 
 } // namespace
 } // namespace zakat::testing

@@ -20,10 +20,10 @@ void QueueKey(QWindow* window, Qt::Key key, const QString& text) {
                                                      Qt::NoModifier, text);
 }
 
-void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text,
+void SendKey(QWindow* window, quint64 atMs, QEvent::Type type, Qt::Key key, const QString& text,
              bool autoRepeat) {
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, type, key, Qt::NoModifier, text, autoRepeat);
+        window, atMs, type, key, Qt::NoModifier, text, autoRepeat);
 }
 
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global) {

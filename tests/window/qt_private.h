@@ -18,8 +18,9 @@ namespace zakat::testing::qt_private {
 // A key pressed and released, queued for the window.
 void QueueKey(QWindow* window, Qt::Key key, const QString& text);
 // One key event handed to the window at once, as the platform hands it over: a press, a
-// repeat of a held key (autoRepeat) or a release.
-void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text, bool autoRepeat);
+// repeat of a held key (autoRepeat) or a release, at the platform's time in milliseconds.
+void SendKey(QWindow* window, quint64 atMs, QEvent::Type type, Qt::Key key, const QString& text,
+             bool autoRepeat);
 // A left click at a point of the window (local) and of the screen (global), queued.
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global);
 // The same, stamped with the platform's time of the press in milliseconds (the release follows

@@ -7,6 +7,11 @@
 #include "messages/catalogue.h"
 #include "random_window.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace zakat::testing {
 
 const char* ZakatCaseName(ZakatCase c) {
@@ -68,6 +73,68 @@ Message InDigitsOf(const QString& typed, Message message) {
     return message;
 }
 
+namespace {
+
+// A number as the boxes hold it, read by the C library: every digit family folded to '0'-'9' and
+// the Arabic decimal separator to '.', then strtod, which shares no code with the program's
+// reading. The boxes hold only numbers or nothing, so no text here is malformed.
+double ReadByTheCLibrary(const QString& text) {
+    std::string ascii;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'\u0660' && u <= u'\u0669')
+            ascii += static_cast<char>('0' + (u - u'\u0660'));
+        else if (u >= u'\u06F0' && u <= u'\u06F9')
+            ascii += static_cast<char>('0' + (u - u'\u06F0'));
+        else if (u == u'\u066B')
+            ascii += '.';
+        else if (u < 0x80)
+            ascii += static_cast<char>(u);
+    }
+    return std::strtod(ascii.c_str(), nullptr);
+}
+
+// Fifteen significant digits as the C library writes them with "%.15G"; zero as "0".
+std::u16string WriteByTheCLibrary(double value) {
+    if (value == 0)
+        return u"0";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+}
+
+// What pressing Command1 does, as the design states it: an empty amount asks for the amount, an
+// empty years box for the years; otherwise the zakat is 2.5 % of the amount for each year and
+// the remainder is the amount less the zakat as written, and an amount below 2380 also brings up
+// the nisab information. A figure beyond the range of a double, anywhere on the way, is refused
+// as too large. Worked out here with the C library's arithmetic on the boxes' texts, not with
+// the program's calculation.
+struct ZakatByTheDesign {
+    ZakatCase kind = ZakatCase::Computed;
+    std::vector<Message> messages;
+    std::u16string zakat, remainder;
+};
+
+ZakatByTheDesign Expected(const QString& amountText, const QString& yearsText) {
+    if (amountText.isEmpty())
+        return {ZakatCase::AmountMissing, {MsgAmountMissing()}, {}, {}};
+    if (yearsText.isEmpty())
+        return {ZakatCase::YearsMissing, {MsgYearsMissing()}, {}, {}};
+    const double amount = ReadByTheCLibrary(amountText);
+    const double zakat = ReadByTheCLibrary(yearsText) * (amount * 2.5 / 100);
+    const std::u16string zakatText = WriteByTheCLibrary(zakat);
+    const double remainder = amount - ReadByTheCLibrary(Q(zakatText));
+    if (!std::isfinite(amount) || !std::isfinite(zakat) || !std::isfinite(remainder) ||
+        !std::isfinite(ReadByTheCLibrary(Q(zakatText))))
+        return {ZakatCase::TooLarge, {MsgNumberTooLarge()}, {}, {}};
+    ZakatByTheDesign computed{ZakatCase::Computed, {}, zakatText, WriteByTheCLibrary(remainder)};
+    if (amount < 2380)
+        computed.messages = {MsgNisabInfo()};
+    return computed;
+}
+
+} // namespace
+
 // Watches the buttons that calculate, clear and end. Connected after the window's own handlers,
 // each check runs just after the handler, however the button was pressed: by a click, by Enter
 // or Space, or by code from another handler. The handlers read the boxes and never write the
@@ -79,26 +146,9 @@ void RandomWindow::Observe() {
     };
     watch(f.Command1, [this] {
         const Form1& form = *form_;
-        const ZakatOutcome expected =
-            CalculateZakat(View(form.Text1->text()), View(form.Text2->text()), u'.');
+        const ZakatByTheDesign expected = Expected(form.Text1->text(), form.Text2->text());
         ++stats_.zakat[ZakatCaseName(expected.kind)];
-        std::vector<Message> want;
-        switch (expected.kind) {
-        case ZakatCase::AmountMissing:
-            want = {MsgAmountMissing()};
-            break;
-        case ZakatCase::YearsMissing:
-            want = {MsgYearsMissing()};
-            break;
-        case ZakatCase::TooLarge:
-            want = {MsgNumberTooLarge()};
-            break;
-        case ZakatCase::Computed:
-            if (expected.belowHint)
-                want = {MsgNisabInfo()};
-            break;
-        }
-        ExpectMessagesSince(handlerFrom_, want, "zakat");
+        ExpectMessagesSince(handlerFrom_, expected.messages, "zakat");
         handlerFrom_ = messages_.shown.size();
         if (expected.kind != ZakatCase::Computed) {
             if (form.Text3->text() != expectedText3_ || form.Text4->text() != expectedText4_)
@@ -107,15 +157,12 @@ void RandomWindow::Observe() {
             return;
         }
         // In the digits of the amount.
-        expectedText3_ = InDigitsOf(form.Text1->text(), expected.zakatText);
-        expectedText4_ = InDigitsOf(form.Text1->text(), expected.remainderText);
+        expectedText3_ = InDigitsOf(form.Text1->text(), expected.zakat);
+        expectedText4_ = InDigitsOf(form.Text1->text(), expected.remainder);
         if (form.Text3->text() != expectedText3_ || form.Text4->text() != expectedText4_)
             Fail("zakat", "the results are " + Readable(form.Text3->text()) + " and " +
-                              Readable(form.Text4->text()) + ", CalculateZakat gives " +
+                              Readable(form.Text4->text()) + ", the design gives " +
                               Readable(expectedText3_) + " and " + Readable(expectedText4_));
-        else if (!IsNumericText(View(expectedText3_)) || !IsNumericText(View(expectedText4_)))
-            Fail("zakat", "a result does not read back as a number: " + Readable(expectedText3_) +
-                              ", " + Readable(expectedText4_));
         else if (form.Command1->isEnabled())
             Fail("zakat", "the calculate button is still enabled after a calculation");
     });

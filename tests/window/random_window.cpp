@@ -27,22 +27,21 @@ std::string Name(const QWidget* widget) {
     return name.isEmpty() ? std::string(widget->metaObject()->className()) : name.toStdString();
 }
 
-// What a paste keeps of a text: every character but the invisible ones (direction marks,
-// joiners, the byte-order mark), less the blanks and line breaks at its ends.
+// What a paste keeps of a text, in Unicode's own terms: the format characters, which nobody sees
+// (Unicode's class Cf: direction marks, joiners, the byte-order mark among them), go wherever
+// they stand, then the white space at the two ends (blanks and line breaks). The random texts
+// hold no format character or white space besides those the program's design names, so the two
+// statements agree on them.
 QString CleanedPaste(const QString& text) {
-    constexpr std::u16string_view invisible = u"\u200E\u200F\u061C\u200B\u200C\u200D\u2060"
-                                              u"\u202A\u202B\u202C\u202D\u202E"
-                                              u"\u2066\u2067\u2068\u2069\uFEFF";
-    constexpr std::u16string_view blanks = u" \t\r\n\u00A0";
     QString kept;
     for (const QChar c : text) {
-        if (invisible.find(c.unicode()) == std::u16string_view::npos)
+        if (c.category() != QChar::Other_Format)
             kept += c;
     }
     qsizetype from = 0, to = kept.size();
-    while (from < to && blanks.find(kept[from].unicode()) != std::u16string_view::npos)
+    while (from < to && kept[from].isSpace())
         ++from;
-    while (to > from && blanks.find(kept[to - 1].unicode()) != std::u16string_view::npos)
+    while (to > from && kept[to - 1].isSpace())
         --to;
     return kept.mid(from, to - from);
 }

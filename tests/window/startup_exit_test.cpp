@@ -58,15 +58,22 @@ struct MotionCase {
     std::size_t steps;
     int pauseCount;
     std::function<float(const Form1&)> target; // where the moved property stands afterwards
+    // What moves, which is seen from the motion's first step on: not shown only once it has
+    // arrived, nor hidden before it has gone.
+    std::function<const QWidget*(const Form1&)> moving;
 };
 
 class Motions : public StartupExitTest, public ::testing::WithParamInterface<MotionCase> {};
 
 TEST_P(Motions, RunFromTheirFirstValueToTheirLast) {
     const MotionCase& c = GetParam();
+    std::vector<bool> seen; // for each motion run, after its first step
+    pacer.duringRun = [&] { seen.push_back(c.moving(*form)->isVisible()); };
     ShowAndActivate();
     c.start(*this);
     ASSERT_FALSE(pacer.runs.empty());
+    ASSERT_EQ(seen.size(), pacer.runs.size());
+    EXPECT_TRUE(seen.back()) << "the motion ran out of sight";
     const MotionRun& run = pacer.runs.back();
     EXPECT_EQ(run.name, c.motion);
     EXPECT_EQ(run.values.front(), c.first);
@@ -80,24 +87,29 @@ TEST_P(Motions, RunFromTheirFirstValueToTheirLast) {
 
 const MotionCase motionCases[] = {
     {"WindowGrow", [](StartupExitTest&) {}, u"WindowGrow", 405, 5305, 4901, 3000,
-     [](const Form1& f) { return f.HeightTwips(); }},
+     [](const Form1& f) { return f.HeightTwips(); },
+     [](const Form1& f) -> const QWidget* { return &f; }},
     {"WindowShrink", [](StartupExitTest& t) { t.ClickExit(); }, u"WindowShrink", 5499, 300, 5200,
-     1000, [](const Form1& f) { return f.HeightTwips(); }},
+     1000, [](const Form1& f) { return f.HeightTwips(); },
+     [](const Form1& f) -> const QWidget* { return &f; }},
     {"WindowShrinkFromAnyHeight",
      [](StartupExitTest& t) {
          t.Form().SetHeightTwips(2000);
          t.ClickExit();
      },
-     u"WindowShrink", 5499, 300, 5200, 1000, [](const Form1& f) { return f.HeightTwips(); }},
+     u"WindowShrink", 5499, 300, 5200, 1000, [](const Form1& f) { return f.HeightTwips(); },
+     [](const Form1& f) -> const QWidget* { return &f; }},
     {"PanelSlideIn", [](StartupExitTest& t) { t.ClickOn(t.Form().Command7); }, u"PanelSlideIn",
-     3899, 839, 3061, 1000, [](const Form1& f) { return f.Picture1->TopTwips(); }},
+     3899, 839, 3061, 1000, [](const Form1& f) { return f.Picture1->TopTwips(); },
+     [](const Form1& f) -> const QWidget* { return f.Picture1; }},
     {"PanelSlideOut",
      [](StartupExitTest& t) {
          t.ClickOn(t.Form().Command7);
          t.ClickOn(t.Form().Command9);
      },
      u"PanelSlideOut", 889, -4091, 4981, 1000,
-     [](const Form1& f) { return f.Picture1->TopTwips(); }},
+     [](const Form1& f) { return f.Picture1->TopTwips(); },
+     [](const Form1& f) -> const QWidget* { return f.Picture1; }},
     {"NoZakatSlide",
      [](StartupExitTest& t) {
          t.Form().Text1->setText(QStringLiteral("1000"));
@@ -106,8 +118,8 @@ const MotionCase motionCases[] = {
          t.Form().Text6->setText(QStringLiteral("2"));
          t.ClickOn(t.Form().Command8);
      },
-     u"NoZakatSlide", -4440, 250, 4691, 2000,
-     [](const Form1& f) { return f.Label11->LeftTwips(); }},
+     u"NoZakatSlide", -4440, 250, 4691, 2000, [](const Form1& f) { return f.Label11->LeftTwips(); },
+     [](const Form1& f) -> const QWidget* { return f.Label11; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Five, Motions, ::testing::ValuesIn(motionCases), CaseName);

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window asks the window manager for no resizing, minimising, maximising or full screen, and
+// where one grants it anyway, the window goes back at once to its size and its place. The
+// window manager is stood in for by the window's platform window: asked for a state or a size
+// through it, the offscreen platform changes the window's geometry and reports the new state,
+// as a window manager that ignores the window's hints does.
+#include "fixture.h"
+
+#include <QWindow>
+
+namespace zakat::testing {
+namespace {
+
+struct Grant {
+    const char* name;
+    std::function<void(QWindow&)> grant;
+};
+
+const Grant Grants[] = {
+    {"Maximised", [](QWindow& w) { w.setWindowStates(Qt::WindowMaximized); }},
+    {"FullScreen", [](QWindow& w) { w.setWindowStates(Qt::WindowFullScreen); }},
+    {"Minimised", [](QWindow& w) { w.setWindowStates(Qt::WindowMinimized); }},
+    {"MaximisedWhileMinimised",
+     [](QWindow& w) { w.setWindowStates(Qt::WindowMinimized | Qt::WindowMaximized); }},
+    {"Resized", [](QWindow& w) { w.resize(700, 500); }},
+    {"MadeNarrower", [](QWindow& w) { w.resize(300, w.height()); }},
+};
+
+void PrintTo(const Grant& g, std::ostream* out) {
+    *out << g.name;
+}
+
+class WindowManagerTest : public FormTest, public ::testing::WithParamInterface<Grant> {
+protected:
+    void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+};
+
+using WindowHints = FormTest;
+
+TEST_F(WindowHints, AsksForNoResizingMinimisingOrMaximising) {
+    ShowAndActivate();
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "without it, Qt adds the buttons of its own";
+    // A window whose least and largest sizes are its size cannot be resized by the user.
+    EXPECT_EQ(form->minimumSize(), form->size());
+    EXPECT_EQ(form->maximumSize(), form->size());
+}
+
+TEST_P(WindowManagerTest, WhatItGrantsIsUndoneAtOnce) {
+    ShowAndActivate();
+    const QRect designed = form->frameGeometry();
+    ASSERT_NE(form->windowHandle(), nullptr);
+    GetParam().grant(*form->windowHandle());
+    Settle();
+    EXPECT_EQ(form->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(form->windowHandle()->windowStates(), Qt::WindowNoState);
+    EXPECT_EQ(form->frameGeometry(), designed);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_P(WindowManagerTest, WhatItGrantsIsUndoneWhereTheUserPutTheWindow) {
+    ShowAndActivate();
+    // Moving the window is the user's right; its new place is kept.
+    form->move(form->frameGeometry().topLeft() + QPoint(40, 30));
+    Settle();
+    const QRect moved = form->frameGeometry();
+    GetParam().grant(*form->windowHandle());
+    Settle();
+    EXPECT_EQ(form->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(form->frameGeometry(), moved);
+}
+
+TEST_P(WindowManagerTest, WhatItGrantsWhileTheWindowGrowsIsUndoneOnceGrown) {
+    form->Show();
+    // Granted at the first step of the growth.
+    pacer.duringRun = [this] { GetParam().grant(*form->windowHandle()); };
+    ShowAndActivate();
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    Settle();
+    EXPECT_EQ(form->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(form->HeightTwips(), 5305.0f);
+    EXPECT_EQ(form->size(), QSize(448, 329));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, WindowManagerTest, ::testing::ValuesIn(Grants), CaseName);
+
+} // namespace
+} // namespace zakat::testing
