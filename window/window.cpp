@@ -281,8 +281,9 @@ void Window::showEvent(QShowEvent* event) {
 void Window::FirstFrameShown() {
     if (activated_ || ended_)
         return;
-    // With no window manager nothing will activate the window: its first frame does.
-    if (!WindowManagerRuns(*this))
+    // Activated meanwhile, its Activate is on the way; with no window manager nothing will
+    // activate the window: its first frame does.
+    if (isActiveWindow() || !WindowManagerRuns(*this))
         RequestActivate();
     else
         QTimer::singleShot(UnactivatedUnderWindowManagerMs, this, &Window::RequestActivate);
