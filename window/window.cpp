@@ -170,12 +170,18 @@ void Window::RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
     const std::vector<Placed> before = Placements();
     pacer.Run(motion, apply);
     const std::vector<Placed> after = Placements();
-    // What moved, or came or went, swept everything between where it stood and where it stands.
+    // What moved, or came or went, swept everything between where it stood and where it stands;
+    // a control hidden all along swept nothing.
     for (const Placed& then : before) {
         const auto now = std::find_if(after.begin(), after.end(),
                                       [&](const Placed& p) { return p.control == then.control; });
-        if (now == after.end() || now->rect != then.rect || now->visible != then.visible)
-            swept_ += then.rect.united(now == after.end() ? then.rect : now->rect) & rect();
+        if (now == after.end()) {
+            if (then.visible)
+                swept_ += then.rect & rect();
+        } else if ((then.visible || now->visible) &&
+                   (now->rect != then.rect || now->visible != then.visible)) {
+            swept_ += then.rect.united(now->rect) & rect();
+        }
     }
     settling_ = true;
     ++motionsEnded_;
