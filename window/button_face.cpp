@@ -132,14 +132,14 @@ void PaintButtonFace(QPainter& painter, const QRect& rect, const ButtonFace& fac
         } else {
             // Etched, as Qt's "Windows" style draws disabled text (Fusion, the window's style,
             // draws it flat): a white copy a pixel right of and below the grey text outlines it,
-            // where grey alone would fade into a light face. Drawn here as that style draws it
-            // (QStyle::drawItemText): Qt 6.8's style etches only where the desktop's palette is
-            // light, and the button looks the same on every desktop.
-            const QRect text = line.translated(shift).toRect();
+            // where grey alone would fade into a light face. Drawn here in the style's own steps,
+            // since Qt 6.8's style etches or not by the application's palette, and the desktop's
+            // palette must change nothing in the window.
+            const QRect box = line.translated(shift).toRect();
             painter.setPen(Highlight);
-            painter.drawText(text.adjusted(1, 1, 1, 1), Qt::AlignCenter, face.caption);
+            painter.drawText(box.adjusted(1, 1, 1, 1), Qt::AlignCenter, face.caption);
             painter.setPen(Shadow);
-            painter.drawText(text, Qt::AlignCenter, face.caption);
+            painter.drawText(box, Qt::AlignCenter, face.caption);
         }
     }
     painter.restore();
