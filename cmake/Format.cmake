@@ -54,4 +54,7 @@ if(BUILD_TESTING)
                 -DSOURCES=${list_file} -DROOT=${PROJECT_SOURCE_DIR}
                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckFormat.cmake)
     set_tests_properties(format PROPERTIES SKIP_REGULAR_EXPRESSION "format: skipped:")
+    add_test(NAME newer_qt_deprecations
+        COMMAND ${CMAKE_COMMAND} -DSOURCES=${list_file} -DROOT=${PROJECT_SOURCE_DIR}
+                -P ${CMAKE_CURRENT_LIST_DIR}/CheckNewerDeprecations.cmake)
 endif()

@@ -19,7 +19,7 @@ A scenario is one line of ';'-separated steps (a file with @FILE):
     type:TEXT               type a text
     mark:LABEL              a heading in the output
 The default scenario opens the window, calculates, opens the nisab panel, calculates there,
-and leaves. Each step pauses 1.5 s unless it says otherwise, so that Orca has said its piece.
+and leaves; tools/screen_reader_walk.txt walks every control and shows every message box. Each step pauses 1.5 s unless it says otherwise, so that Orca has said its piece.
 
 Options: --program PATH, --display N (default 205), --lang LOCALE (default ar_SA.UTF-8),
 --keep DIR (keep the logs there), --no-wm.
@@ -161,12 +161,19 @@ class Session:
 ORCA_FLUSHED = """
 import runpy, sys
 import orca.debug as debug
-plain = debug.println
-def println(*args, **kwargs):
-    plain(*args, **kwargs)
-    if debug.debugFile:
-        debug.debugFile.flush()
-debug.println = println
+
+def flushed(write):
+    def call(*args, **kwargs):
+        result = write(*args, **kwargs)
+        if debug.debugFile:
+            debug.debugFile.flush()
+        return result
+    return call
+
+# Orca 43 writes through println, Orca 48 through print_message and its helpers.
+for name in ("println", "print_message", "print_tokens", "print_exception", "_print_text"):
+    if hasattr(debug, name):
+        setattr(debug, name, flushed(getattr(debug, name)))
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
@@ -300,9 +307,16 @@ def walk(node):
         if child is not None:
             yield from walk(child)
 
+# at-spi2-core 2.56 (Debian 13) calls a push button "button".
+BUTTON = ("push button", "button")
+
+def role_of(node):
+    role = node.getRoleName()
+    return "push button" if role in BUTTON else role
+
 def named(app, name, role):
     for node in walk(app):
-        if node.name == name and node.getRoleName() == role:
+        if node.name == name and role_of(node) == role:
             return node
     sys.exit(f"no {role} named {name}")
 
@@ -332,7 +346,7 @@ panel = [n for n in walk(app) if n.getRoleName() == "panel" and n.name == "حس�
 print("panel:", "named حساب النِصاب" if panel else "NOT FOUND by its name")
 faults += not panel
 for node in walk(app):
-    role = node.getRoleName()
+    role = role_of(node)
     if role not in ("push button", "text", "label") or not node.name:
         continue
     if node.parent is not None and node.parent.getRoleName() == "panel":
@@ -385,7 +399,7 @@ def main():
             rest.append(arg)
     scenario = rest[0] if rest else DEFAULT_SCENARIO
     if scenario.startswith("@"):
-        scenario = open(scenario[1:]).read()
+        scenario = open(scenario[1:]).read().replace("\n", " ")
     program = os.path.abspath(options["--program"])
     workdir = options["--keep"] or tempfile.mkdtemp(prefix="velmora-screen-reader-")
     os.makedirs(workdir, exist_ok=True)

@@ -386,7 +386,11 @@ void Announce(QWidget& window, const QStringList& parts) {
         return;
     const QString text = SpokenText(parts.join(Q(texts::AnnouncedPartsSeparator)));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(&window, text);
+    // From the control that has the focus: a screen reader may take a second announcement from
+    // the same program within a tenth of a second for a flood and drop it, but not one that
+    // comes from the focused control (Orca 48 does so; the nisab and the no-zakat note come so).
+    QWidget* focused = window.focusWidget();
+    QAccessibleAnnouncementEvent event(focused != nullptr ? focused : &window, text);
     QAccessible::updateAccessibility(&event);
 #else
     constexpr qsizetype NotificationsKept = 8;

@@ -4,8 +4,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -134,13 +132,14 @@ void PaintButtonFace(QPainter& painter, const QRect& rect, const ButtonFace& fac
         } else {
             // Etched, as Qt's "Windows" style draws disabled text (Fusion, the window's style,
             // draws it flat): a white copy a pixel right of and below the grey text outlines it,
-            // where grey alone would fade into a light face.
-            QPalette etched;
-            etched.setColor(QPalette::Light, Highlight);
-            etched.setColor(QPalette::ButtonText, Shadow);
-            static QStyle* const windows = QStyleFactory::create(QStringLiteral("Windows"));
-            windows->drawItemText(&painter, line.translated(shift).toRect(), Qt::AlignCenter,
-                                  etched, false, face.caption, QPalette::ButtonText);
+            // where grey alone would fade into a light face. Drawn here in the style's own steps,
+            // since Qt 6.8's style etches or not by the application's palette, and the desktop's
+            // palette must change nothing in the window.
+            const QRect box = line.translated(shift).toRect();
+            painter.setPen(Highlight);
+            painter.drawText(box.adjusted(1, 1, 1, 1), Qt::AlignCenter, face.caption);
+            painter.setPen(Shadow);
+            painter.drawText(box, Qt::AlignCenter, face.caption);
         }
     }
     painter.restore();

@@ -170,12 +170,18 @@ void Window::RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
     const std::vector<Placed> before = Placements();
     pacer.Run(motion, apply);
     const std::vector<Placed> after = Placements();
-    // What moved, or came or went, swept everything between where it stood and where it stands.
+    // What moved, or came or went, swept everything between where it stood and where it stands;
+    // a control hidden all along swept nothing.
     for (const Placed& then : before) {
         const auto now = std::find_if(after.begin(), after.end(),
                                       [&](const Placed& p) { return p.control == then.control; });
-        if (now == after.end() || now->rect != then.rect || now->visible != then.visible)
-            swept_ += then.rect.united(now == after.end() ? then.rect : now->rect) & rect();
+        if (now == after.end()) {
+            if (then.visible)
+                swept_ += then.rect & rect();
+        } else if ((then.visible || now->visible) &&
+                   (now->rect != then.rect || now->visible != then.visible)) {
+            swept_ += then.rect.united(now->rect) & rect();
+        }
     }
     settling_ = true;
     ++motionsEnded_;
@@ -281,8 +287,9 @@ void Window::showEvent(QShowEvent* event) {
 void Window::FirstFrameShown() {
     if (activated_ || ended_)
         return;
-    // With no window manager nothing will activate the window: its first frame does.
-    if (!WindowManagerRuns(*this))
+    // Activated meanwhile, its Activate is on the way; with no window manager nothing will
+    // activate the window: its first frame does.
+    if (isActiveWindow() || !WindowManagerRuns(*this))
         RequestActivate();
     else
         QTimer::singleShot(UnactivatedUnderWindowManagerMs, this, &Window::RequestActivate);

@@ -56,12 +56,12 @@ public:
     bool Ended() const { return ended_; }
 
     // Runs a stepped motion inside the handler, holding Busy. Pointer input given meanwhile waits
-    // with the keys until the handler returns, and then reaches what the user aimed at: a click
-    // on a spot that the motion moved a control over or away from, or hid or showed one at,
-    // might have been aimed at what stood there before, so it is dropped, press, double-click,
-    // moves and release alike. Clicks elsewhere, and every key, arrive in their order as ever.
-    // The motions move their control one way only, so what it swept lies between where it
-    // started and where it ended.
+    // with the keys until the handler returns. A click on a spot the motion swept (moved a control
+    // over or away from, showed or hid one at) may have been aimed at what stood there then, not
+    // at what stands there now, so it reaches nothing: its press, double-click, moves and release
+    // are dropped. Clicks elsewhere, and every key, arrive in their order as ever. The motions
+    // move their control one way only, so what it swept lies between where it started and where
+    // it ended.
     void RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
                    const std::function<void(float)>& apply);
     // Runs the action from the event loop, once no handler runs an event loop of its own.

@@ -453,8 +453,8 @@ TEST_F(AccessibilityTest, TheMotionsWaitAnswersPostedCallsAndKeepsInputQueued) {
     form->Show();
     form->Text1->FocusSelectingAll();
     bool answered = false;
-    QMetaObject::invokeMethod(
-        form.get(), [&] { answered = true; }, Qt::QueuedConnection);
+    const auto answer = [&] { answered = true; };
+    QMetaObject::invokeMethod(form.get(), answer, Qt::QueuedConnection);
     qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
     ScreenClock clock;
     clock.SleepUntil(clock.Now());

@@ -133,6 +133,72 @@ ZakatByTheDesign Expected(const QString& amountText, const QString& yearsText) {
     return computed;
 }
 
+// What pressing Command8 does, as the design states it: no price given at all asks for the gold
+// price; one price alone gives its nisab in a message; both give the lower nisab on the panel,
+// with the note when the amount is positive and below it. A price is not given when its box is
+// empty or holds a lone zero of any digit family. A nisab is the price times 85 grams of gold or
+// 595 of silver, rounded to the nearest whole number (halfway to even); gold's is formed first,
+// and one beyond the 64-bit range is refused as too large.
+struct NisabByTheDesign {
+    NisabCase kind = NisabCase::Both;
+    std::vector<Message> messages;
+    std::int64_t gold = 0, silver = 0;
+    bool belowNisab = false;
+};
+
+bool PriceGiven(const QString& text) {
+    return !text.isEmpty() && text != QStringLiteral("0") && text != QStringLiteral("\u0660") &&
+           text != QStringLiteral("\u06F0");
+}
+
+// The price times the grams, rounded by the C library in its default mode, nearest and halfway
+// to even; nothing beyond the 64-bit range.
+std::optional<std::int64_t> NisabOf(const QString& price, double grams) {
+    const double product = ReadByTheCLibrary(price) * grams;
+    if (!std::isfinite(product))
+        return std::nullopt;
+    const double whole = std::nearbyint(product);
+    if (whole < -9223372036854775808.0 || whole >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
+NisabByTheDesign Expected(const QString& goldText, const QString& silverText,
+                          const QString& amountText) {
+    const bool gold = PriceGiven(goldText), silver = PriceGiven(silverText);
+    if (!gold && !silver)
+        return {NisabCase::GoldPriceFirst, {MsgGoldPriceFirst()}};
+    NisabByTheDesign expected;
+    if (gold) {
+        const auto nisab = NisabOf(goldText, 85);
+        if (!nisab)
+            return {NisabCase::GoldTooLarge, {MsgNumberTooLarge()}};
+        expected.gold = *nisab;
+    }
+    if (silver) {
+        const auto nisab = NisabOf(silverText, 595);
+        if (!nisab)
+            return {NisabCase::SilverTooLarge, {MsgNumberTooLarge()}};
+        expected.silver = *nisab;
+    }
+    if (!gold) {
+        expected.kind = NisabCase::SilverOnly;
+        expected.messages = {InDigitsOf(silverText, MsgSilverOnly(expected.silver))};
+    } else if (!silver) {
+        expected.kind = NisabCase::GoldOnly;
+        expected.messages = {InDigitsOf(goldText, MsgGoldOnly(expected.gold))};
+    } else {
+        const double amount = ReadByTheCLibrary(amountText);
+        const std::int64_t lower = std::min(expected.gold, expected.silver);
+        expected.belowNisab = amount > 0 && static_cast<double>(lower) > amount;
+    }
+    return expected;
+}
+
+QString Digits(std::int64_t value) {
+    return QString::number(value);
+}
+
 } // namespace
 
 // Watches the buttons that calculate, clear and end. Connected after the window's own handlers,
@@ -175,37 +241,26 @@ void RandomWindow::Observe() {
     });
     watch(f.Command8, [this] {
         const Form1& form = *form_;
-        const NisabOutcome expected = CalculateNisab(
-            View(form.Text5->text()), View(form.Text6->text()), View(form.Text1->text()), u'.');
+        const NisabByTheDesign expected =
+            Expected(form.Text5->text(), form.Text6->text(), form.Text1->text());
         ++stats_.nisab[NisabCaseName(expected.kind)];
-        std::vector<Message> want;
-        switch (expected.kind) {
-        case NisabCase::SilverOnly:
-            want = {InDigitsOf(form.Text6->text(), MsgSilverOnly(expected.silverNisab))};
-            break;
-        case NisabCase::GoldPriceFirst:
-            want = {MsgGoldPriceFirst()};
-            break;
-        case NisabCase::GoldOnly:
-            want = {InDigitsOf(form.Text5->text(), MsgGoldOnly(expected.goldNisab))};
-            break;
-        case NisabCase::GoldTooLarge:
-        case NisabCase::SilverTooLarge:
-            want = {MsgNumberTooLarge()};
-            break;
-        case NisabCase::Both:
-            break;
-        }
-        allowedHere_.insert(allowedHere_.end(), want.begin(), want.end());
-        ExpectMessagesSince(handlerFrom_, want, "nisab");
+        allowedHere_.insert(allowedHere_.end(), expected.messages.begin(), expected.messages.end());
+        ExpectMessagesSince(handlerFrom_, expected.messages, "nisab");
         handlerFrom_ = messages_.shown.size();
         if (expected.kind != NisabCase::Both)
             return;
         shownBelowNisab_ = expected.belowNisab;
         // Each nisab in the digits of its price; the one shown is the lower, silver's on a tie.
-        const QString lowerPrice =
-            expected.goldNisab < expected.silverNisab ? form.Text5->text() : form.Text6->text();
-        const QString nisab = InDigitsOf(lowerPrice, expected.nisabText);
+        const bool goldLower = expected.gold < expected.silver;
+        const QString nisab =
+            InDigitsOf(goldLower ? form.Text5->text() : form.Text6->text(),
+                       std::u16string(View(Digits(goldLower ? expected.gold : expected.silver))));
+        const QString goldTip =
+            InDigitsOf(form.Text5->text(), u"حساب زكاة المال حسب غرام الذهب =  " +
+                                               std::u16string(View(Digits(expected.gold))));
+        const QString silverTip =
+            InDigitsOf(form.Text6->text(), u"حساب زكاة المال حسب غرام الفضة =  " +
+                                               std::u16string(View(Digits(expected.silver))));
         if (!form.Label9->isVisible() || form.Label9->text() != nisab || !form.Label10->isVisible())
             Fail("nisab", "the panel shows " + Readable(form.Label9->text()) +
                               (form.Label9->isVisible() ? "" : " (hidden)") + ", expected " +
@@ -215,9 +270,8 @@ void RandomWindow::Observe() {
             Fail("nisab", std::string("the no-zakat note is ") +
                               (form.Label11->isVisible() ? "shown" : "hidden") +
                               " for the amount " + Readable(form.Text1->text()) +
-                              " and the nisab " + Readable(Q(expected.nisabText)));
-        else if (form.Text5->toolTip() != InDigitsOf(form.Text5->text(), expected.goldTip) ||
-                 form.Text6->toolTip() != InDigitsOf(form.Text6->text(), expected.silverTip))
+                              " and the nisab " + Readable(nisab));
+        else if (form.Text5->toolTip() != goldTip || form.Text6->toolTip() != silverTip)
             Fail("nisab", "the tips do not show the two nisabs");
     });
     watch(f.Command2, [this] {

@@ -205,13 +205,15 @@ TEST_F(StartupExitTest, ActivateRunsAtTheTopOfTheEventLoopNeverInsideAMessageBox
     EXPECT_EQ(pacer.runs[0].name, u"WindowGrow");
 }
 
-// A desktop with no window manager, where nothing activates a new window: the platform's own
-// activation of the window is swallowed before the window sees it. The window's paints are
-// counted.
+// A desktop with no window manager, where nothing activates a new window: the focus stays with
+// another window, which takes it back at once when the platform gives it to ours, before our
+// window sees its activation. The window's paints are counted.
 class NothingActivates final : public QObject {
 public:
     explicit NothingActivates(QWidget& window)
         : window_(window) {
+        elsewhere_.setGeometry(0, 0, 50, 50);
+        elsewhere_.show();
         window_.installEventFilter(this);
     }
     ~NothingActivates() override { window_.removeEventFilter(this); }
@@ -223,11 +225,15 @@ protected:
             return false;
         if (event->type() == QEvent::Paint)
             ++paints;
-        return event->type() == QEvent::WindowActivate;
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        elsewhere_.activateWindow();
+        return true;
     }
 
 private:
     QWidget& window_;
+    QWidget elsewhere_;
 };
 
 TEST_F(StartupExitTest, WhereNothingActivatesTheWindowItsFirstFrameStartsTheGrowth) {
@@ -241,6 +247,7 @@ TEST_F(StartupExitTest, WhereNothingActivatesTheWindowItsFirstFrameStartsTheGrow
     ASSERT_EQ(pacer.runs.size(), 1u);
     EXPECT_EQ(pacer.runs[0].name, u"WindowGrow");
     EXPECT_GE(paintsBeforeGrowth, 1); // the strip was painted first
+    EXPECT_FALSE(form->isActiveWindow());
     EXPECT_EQ(form->HeightTwips(), 5305.0f);
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(173, 287));
 }

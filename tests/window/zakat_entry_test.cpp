@@ -94,6 +94,9 @@ const EntryCase entryCases[] = {
      {}, u"10000", u"2", u"500", u"9500", u"Command3", false},
     {"NewCalculationKeepsTheYears", {T(u"10000"), FocusOn(u"Text2"), Backspace, T(u"3"), Enter, Enter, ClickOn(u"Command3")},
      {}, u"", u"3", u"", u"", u"Text1", false},
+    // Keys enabled the calculate button; a new calculation disables it again.
+    {"NewCalculationBeforeCalculatingDisablesIt", {T(u"750"), ClickOn(u"Command3")},
+     {}, u"", u"1", u"", u"", u"Text1", false},
     // A click gives the button the focus.
     {"InformationButtons", {ClickOn(u"Command4"), ClickOn(u"Command5"), ClickOn(u"Command6")},
      {MsgAbout(), MsgNisabInfo(), MsgWhatsNew()}, u"", u"1", u"", u"", u"Command6", false},
