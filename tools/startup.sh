@@ -49,7 +49,7 @@ if [ ! -x "$perf/startup.sh" ] || [ ! -x "$perf/qt-baseline/build.sh" ]; then
 fi
 
 export PERF_WORKDIR=${PERF_WORKDIR:-/tmp/velmora-startup}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target velmora --parallel "$(nproc)" >/dev/null
 base=$("$perf/qt-baseline/build.sh")
 
