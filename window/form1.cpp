@@ -194,15 +194,17 @@ void Form1::PlaceCentredHigh() {
 }
 
 void Form1::CoverWindow(bool covered) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Command1, Command2, Command3,
-                                         Command4, Command5, Command6, Command7})
+    // The controls beneath the panel take no focus while it covers them, and screen readers see
+    // what the eye sees: the panel's controls, and not those beneath it.
+    const std::initializer_list<QWidget*> focusable = {Text1,    Text2,    Text3,    Text4,
+                                                       Command1, Command2, Command3, Command4,
+                                                       Command5, Command6, Command7};
+    for (QWidget* control : focusable) {
         control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
-    // Screen readers see what the eye sees: the panel's controls, and not those beneath it.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Text1, Text2, Text3, Text4, Command1, Command2, Command3, Command4, Command5, Command6,
-             Command7, Label1, Label2, Label3, Label4})
         SetCovered(*control, covered);
+    }
+    for (QWidget* caption : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4})
+        SetCovered(*caption, covered);
 }
 
 // ---- Start-up and exit -----------------------------------------------------------------
