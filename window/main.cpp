@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     watch.Started();
     zakat::SetUpApplication();
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 
     zakat::QtMessageBoxShower messages;
     zakat::RealTimePacer pacer;
