@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "window/version.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
