@@ -11,6 +11,7 @@
 #include "window/label.h"
 #include "window/picture_box.h"
 #include "window/pictures.h"
+#include "window/platform/font_substitutes.h"
 #include "window/shape.h"
 #include "window/text.h"
 #include "window/text_box.h"
