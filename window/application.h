@@ -38,12 +38,6 @@ public:
 // what they see is what the user sees.
 void SetUpApplication();
 
-// On a desktop that offers both an X display (through XWayland) and a Wayland one, the program
-// runs on X, where a window can place itself and the window manager draws its title bar; a
-// platform the user chose (QT_QPA_PLATFORM, -platform) always wins. Call before the
-// QApplication is made.
-void ChoosePlatform(int argc, char* argv[]);
-
 // The window was drawn on the classic light desktop, and its picture, labels and faces keep
 // their colours whatever the desktop: so every colour it does not give itself is the classic
 // one too, never the desktop's (a dark theme would otherwise mix white text into pastel faces).
