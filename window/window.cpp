@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window.h"
 
-#include "window/application.h"
 #include "window/button.h"
 #include "window/motion.h"
 #include "window/platform/activation.h"
+#include "window/platform/classic_palette.h"
 #include "window/platform/window_manager_undo.h"
 
 #include <QCloseEvent>
