@@ -7,9 +7,9 @@
 #include "messages/catalogue.h"
 #include "window/accessibility.h"
 #include "window/digits.h"
-#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/pictures.h"
+#include "window/platform/font_substitutes.h"
 #include "window/text.h"
 #include "window/texts.h"
 
