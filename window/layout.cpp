@@ -3,10 +3,10 @@
 // control from its row.
 #include "window/layout.h"
 
-#include "window/accessibility.h"
 #include "window/pictures.h"
 #include "window/platform/classic_palette.h"
 #include "window/platform/font_substitutes.h"
+#include "window/spoken_text.h"
 #include "window/text.h"
 #include "window/texts.h"
 #include "window/window.h"
