@@ -207,7 +207,8 @@ TEST_F(AccessibilityTest, TheZakatAndTheRemainderAreAnnouncedBeforeTheFocusMoves
 }
 
 TEST_F(AccessibilityTest, ARefusedCalculationAnnouncesNothing) {
-    form->Command1->click(); // no amount
+    TypeInto(form->Text2, QStringLiteral("2")); // a key enables the button; no amount
+    form->Command1->click();
     ASSERT_EQ(Shown(), std::vector<Message>{MsgAmountMissing()});
     EXPECT_TRUE(Announcements().empty());
 }
