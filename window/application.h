@@ -19,8 +19,8 @@ std::string VersionText();
 
 // The look every window of the program has, set once on the new QApplication: the Fusion style,
 // which shows the controls' own colours on every desktop, right to left, and Qt's own texts (a
-// text box's context menu) in Arabic. The program, its tests and its tools all call it, so that
-// what they see is what the user sees.
+// text box's context menu) in Arabic, and what screen readers get of it. The program, its tests and
+// its tools all call it, so that what they see is what the user sees.
 void SetUpApplication();
 
 } // namespace zakat
