@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/motion.h"
 
-#include <QAbstractEventDispatcher>
+#include "window/platform/wake_up.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
-#include <thread>
 
 namespace zakat {
 
@@ -31,31 +32,33 @@ PacerClock::TimePoint ScreenClock::Now() {
 void ScreenClock::SleepUntil(TimePoint t) {
     // A screen reader asks the program about its window over the accessibility bus, and Qt
     // delivers each question to this thread as a posted call; a motion that only slept between
-    // frames would answer one question a frame, and the reader would stay silent until the
-    // motion ends. So the pacer answers them as they come while it waits: the calls posted to
-    // this thread run, and nothing else does. Input stays in the platform's queue, and painting
-    // waits for the next frame.
-    constexpr std::chrono::milliseconds Poll{1};
-    for (;;) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        const TimePoint now = Now();
-        if (now >= t)
-            return;
-        std::this_thread::sleep_until(std::min(t, now + Poll));
+    // frames would answer one question a frame. So the thread waits in Qt's event dispatcher,
+    // without user input, until a precise timer at t: it sleeps until then or until a call is
+    // posted, and answers each question as it comes. The dispatcher is asked directly, since a
+    // nested QEventLoop returns at once once the program has been told to end.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(t - Now());
+    if (wait <= std::chrono::milliseconds::zero()) {
+        // Time is up already: what has been posted is answered all the same.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.setSingleShot(true);
+    bool due = false;
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(wait);
+    while (!due && Now() < t) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
     }
 }
 
 void ScreenClock::Flush() {
     // Paints what has changed; the platform's input events stay in its queue.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // Qt's GLib event loop looks in the platform's queue only after a wake it has not seen yet.
-    // Input that arrives during the motion wakes it, and the frames see those wakes but leave
-    // the input queued. A motion run from a posted event (the window's activation) returns to a
-    // loop that would then not look there again until the next event of any kind: the keys
-    // typed meanwhile would wait for a mouse move. A fresh wake after each frame has the loop
-    // look as soon as the handler returns.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
+    // The frames see the wakes of the input they leave queued.
+    WakeEventLoop();
 }
 
 // Never longer than a fiftieth of a second, so that a screen that reports no rate, or a slow

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window.h"
 
-#include "window/application.h"
 #include "window/button.h"
-#include "window/desktop.h"
 #include "window/motion.h"
+#include "window/platform/activation.h"
+#include "window/platform/classic_palette.h"
+#include "window/platform/window_manager_undo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -25,11 +25,6 @@
 namespace zakat {
 
 namespace {
-
-// A window manager that maps a new window without activating it (one that guards the focus of
-// the window in use) would leave the strip waiting; its first frame counts as activation after
-// this long.
-constexpr int UnactivatedUnderWindowManagerMs = 250;
 
 // Once the program has ended, input that was queued meanwhile reaches no control.
 class InputAfterEnd final : public QObject {
@@ -57,13 +52,37 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientWidth_(clientWidthTwips)
-    , outerHeight_(outerHeightTwips) {
+    , outerHeight_(outerHeightTwips)
+    , activation_(new FirstActivation(
+          *this, [this] { return busy_ > 0; }, [this] { Q_EMIT Activate(); }))
+    , undo_(new WindowManagerUndo(
+          *this, [this] { return ClientSize(outerHeight_); }, [this] { return busy_ > 0; },
+          [this] { PutBack(); }))
+    , screens_(&Desktop()) {
     // Set before any control exists, so that every control inherits it whole.
     setPalette(ClassicPalette());
     // Asked for here: a window asks Qt for its screen by where it stands, and before it is placed
     // it stands at the top-left of the desktop, which may be another monitor.
     setScreen(QGuiApplication::primaryScreen());
     ApplyGeometry();
+    SetScreens(*screens_);
+}
+
+void Window::SetScreens(ScreenSource& screens) {
+    disconnect(screensWatch_);
+    screens_ = &screens;
+    screensWatch_ = connect(screens_, &ScreenSource::Changed, this, [this] {
+        // Once the change is whole: a monitor switched off takes its screen away, changes the
+        // desktop's size and perhaps the primary, one report after the other.
+        if (!std::exchange(screensPending_, true))
+            QMetaObject::invokeMethod(this, &Window::ScreensChanged, Qt::QueuedConnection);
+    });
+}
+
+void Window::ScreensChanged() {
+    screensPending_ = false;
+    if (placed_ && !ended_)
+        KeepPlaced();
 }
 
 QSize Window::ClientSize(float outerHeightTwips) const {
@@ -87,21 +106,26 @@ void Window::SetHeightTwips(float twips) {
 }
 
 void Window::MoveTwips(float left, float top, float reachHeightTwips) {
+    place_ = {TwipsToPixels(left), TwipsToPixels(top)};
+    reachHeight_ = reachHeightTwips;
+    placed_ = true;
+    KeepPlaced();
+}
+
+void Window::KeepPlaced() {
     // The frame as the window manager draws it, once it has framed the window; none before.
     const QRect frame = frameGeometry();
-    QSize reach(frame.width(), frame.height() - height() + ClientSize(reachHeightTwips).height());
+    const float reachHeight = std::max(reachHeight_, outerHeight_);
+    QSize reach(frame.width(), frame.height() - height() + ClientSize(reachHeight).height());
     // The window manager draws the frame in device pixels, and Qt gives its width in logical
     // ones, rounded: at a scale other than 1 it may be up to a logical pixel wider than it says.
     if (frame != geometry() && !qFuzzyCompare(devicePixelRatioF(), 1.0))
         reach += QSize(1, 1);
-    const QScreen* screen = this->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    place_ = KeepInside(area, {TwipsToPixels(left), TwipsToPixels(top)}, reach);
-    placed_ = true;
+    const QPoint at = KeepInside(Screen().available, place_, reach);
     QWindow* shown = Shown();
     if (!shown) {
         // Not yet on screen: the window manager is asked to put the frame's corner there.
-        move(place_);
+        move(at);
         clientPlace_ = geometry().topLeft();
         return;
     }
@@ -110,7 +134,7 @@ void Window::MoveTwips(float left, float top, float reachHeightTwips) {
     // there, whatever the widget reckons. Its frame is known by now, so the client area is
     // placed itself, and only if it stands elsewhere.
     const QMargins margins = shown->frameMargins();
-    clientPlace_ = place_ + QPoint(margins.left(), margins.top());
+    clientPlace_ = at + QPoint(margins.left(), margins.top());
     if (shown->position() != clientPlace_)
         shown->setPosition(clientPlace_);
 }
@@ -130,14 +154,13 @@ void Window::SetBackground(QColor colour, DeferredPicture picture) {
 void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
+    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 void Window::End() {
     ended_ = true;
+    activation_->Stop();
+    undo_->Stop();
     QCoreApplication::instance()->installEventFilter(new InputAfterEnd(this));
     hide();
     QCoreApplication::exit(0);
@@ -254,10 +277,7 @@ void Window::Release() {
                 Q_EMIT Unload();
         });
     }
-    if (activatePending_) {
-        activatePending_ = false;
-        QTimer::singleShot(0, this, &Window::RequestActivate);
-    }
+    activation_->Release();
 }
 
 void Window::paintEvent(QPaintEvent* event) {
@@ -271,39 +291,12 @@ void Window::paintEvent(QPaintEvent* event) {
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
     painter.drawPixmap(0, 0, picture);
-    if (!painted_) {
-        painted_ = true;
-        // Once this first frame is on the screen: at the top of the event loop.
-        QTimer::singleShot(0, this, &Window::FirstFrameShown);
-    }
 }
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (QWindow* platformWindow = windowHandle())
         platformWindow->installEventFilter(this);
-}
-
-void Window::FirstFrameShown() {
-    if (activated_ || ended_)
-        return;
-    // Activated meanwhile, its Activate is on the way; with no window manager nothing will
-    // activate the window: its first frame does.
-    if (isActiveWindow() || !WindowManagerRuns(*this))
-        RequestActivate();
-    else
-        QTimer::singleShot(UnactivatedUnderWindowManagerMs, this, &Window::RequestActivate);
-}
-
-void Window::RequestActivate() {
-    if (activated_ || ended_)
-        return;
-    if (busy_ > 0) {
-        activatePending_ = true;
-        return;
-    }
-    activated_ = true;
-    Q_EMIT Activate();
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -322,48 +315,24 @@ bool Window::event(QEvent* event) {
         Settle();
         return true;
     }
-    // Activate runs from the event loop, not inside the activation's own delivery.
-    if (event->type() == QEvent::WindowActivate && !activated_)
-        QTimer::singleShot(0, this, &Window::RequestActivate);
     return QWidget::event(event);
-}
-
-void Window::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState) {
-        keepPending_ = true;
-        QMetaObject::invokeMethod(this, &Window::KeepSizeAndPlace, Qt::QueuedConnection);
-    }
-}
-
-void Window::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // A size of the window manager's: while the window grows or shrinks, the size it reports
-    // may be one step behind, so only a size off the design is undone, once it has settled.
-    if (event->size() != ClientSize(outerHeight_) && busy_ == 0 && !keepPending_) {
-        keepPending_ = true;
-        QMetaObject::invokeMethod(this, &Window::KeepSizeAndPlace, Qt::QueuedConnection);
-    }
 }
 
 void Window::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // Where the user drags the window is its place from then on; where a window manager puts it
     // for a state of its own (maximised, full screen) is not.
+    // A move of the window's own (where it placed itself) leaves its place as it was: a place
+    // that the free area cut short is taken up again when the area grows back.
     QWindow* shown = Shown();
     if (placed_ && shown && shown->windowStates() == Qt::WindowNoState &&
-        shown->size() == ClientSize(outerHeight_)) {
+        shown->size() == ClientSize(outerHeight_) && shown->position() != clientPlace_) {
         place_ = shown->framePosition();
         clientPlace_ = shown->position();
     }
 }
 
-void Window::KeepSizeAndPlace() {
-    keepPending_ = false;
-    if (ended_)
-        return;
-    if (windowState() != Qt::WindowNoState)
-        setWindowState(Qt::WindowNoState);
+void Window::PutBack() {
     ApplyGeometry();
     // The client area's place, as it stood in its frame: a frame that the window manager took
     // away for a state of its own may not yet be back when this runs.
@@ -373,17 +342,24 @@ void Window::KeepSizeAndPlace() {
 }
 
 QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer) {
-    const auto along = [](int wantedStart, int size, int areaStart, int areaSize) {
-        const int start = std::min(wantedStart, areaStart + areaSize - size);
-        return std::max(start, areaStart);
+    const auto along = [](int wantedStart, int size, int areaStart, int areaSize, bool endFirst) {
+        const int lastStart = areaStart + areaSize - size;
+        if (size > areaSize)
+            return endFirst ? lastStart : areaStart;
+        return std::clamp(wantedStart, areaStart, lastStart);
     };
-    return {along(wanted.x(), outer.width(), area.x(), area.width()),
-            along(wanted.y(), outer.height(), area.y(), area.height())};
+    return {along(wanted.x(), outer.width(), area.x(), area.width(), true),
+            along(wanted.y(), outer.height(), area.y(), area.height(), false)};
 }
 
 ScreenTwips ScreenOf(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    const QRect r = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    QRect r;
+    if (const auto* own = qobject_cast<const Window*>(&window)) {
+        r = own->Screen().geometry;
+    } else {
+        const QScreen* screen = window.screen();
+        r = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    }
     return {static_cast<float>(r.x()) * TwipsPerPixel, static_cast<float>(r.y()) * TwipsPerPixel,
             static_cast<float>(r.width()) * TwipsPerPixel,
             static_cast<float>(r.height()) * TwipsPerPixel};

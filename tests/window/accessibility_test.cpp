@@ -3,6 +3,7 @@
 // bridge reads it: names, roles, states, actions, texts, and the events the bridge passes on.
 // The expected texts are the design's captions and messages as they should be heard, written
 // out here by hand: no tatweel, no padding blanks, no spaced dots.
+#include "designed_layout.h"
 #include "fixture.h"
 #include "qt_private.h"
 #include "window/accessibility.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace zakat::testing {
 namespace {
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"OpenPanel", u"Command7", QAccessible::Button, u"حساب النِصاب"},
         NameCase{"CalculateNisab", u"Command8", QAccessible::Button, u"إحسب النصاب"},
         NameCase{"ClosePanel", u"Command9", QAccessible::Button, u"إغلاق حساب النِصاب"},
-        NameCase{"NisabIs", u"Label8", QAccessible::StaticText, u"النٍصاب هو"},
+        NameCase{"NisabIs", u"Label8", QAccessible::StaticText, u"النصاب هو"},
         NameCase{"BelowNisabNote", u"Label10", QAccessible::StaticText,
                  u"ما دون هذا المبلغ لا زكاة عليه"},
         NameCase{"Panel", u"Picture1", QAccessible::Pane, u"حساب النِصاب"}),
@@ -206,7 +208,8 @@ TEST_F(AccessibilityTest, TheZakatAndTheRemainderAreAnnouncedBeforeTheFocusMoves
 }
 
 TEST_F(AccessibilityTest, ARefusedCalculationAnnouncesNothing) {
-    form->Command1->click(); // no amount
+    TypeInto(form->Text2, QStringLiteral("2")); // a key enables the button; no amount
+    form->Command1->click();
     ASSERT_EQ(Shown(), std::vector<Message>{MsgAmountMissing()});
     EXPECT_TRUE(Announcements().empty());
 }
@@ -220,7 +223,7 @@ TEST_F(AccessibilityTest, TheNisabAndTheNoZakatNoteAreAnnounced) {
     form->Command8->click();
     ASSERT_EQ(form->Label9->text(), QStringLiteral("1190"));
     EXPECT_EQ(Announcements(), (std::vector<QString>{
-                                   QStringLiteral("النٍصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه"),
+                                   QStringLiteral("النصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه"),
                                    QStringLiteral("المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه"),
                                }));
 
@@ -234,7 +237,7 @@ TEST_F(AccessibilityTest, TheNisabAndTheNoZakatNoteAreAnnounced) {
     form->Command8->click();
     EXPECT_EQ(
         Announcements(),
-        (std::vector<QString>{QStringLiteral("النٍصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه")}));
+        (std::vector<QString>{QStringLiteral("النصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه")}));
 }
 
 // ---- Message boxes -------------------------------------------------------------------------
@@ -291,24 +294,40 @@ INSTANTIATE_TEST_SUITE_P(
                 u"الحالي\n"
                 u"ملاحظه : لم أحدد النصاب في هذا البرنامج لأنه عام لجميع العملات وهي مختلفة في "
                 u"أقيامها\n"
-                u"آمل التأكد من النصاب للمبالغ الصغيرة"}),
+                u"آمل التأكد من النصاب للمبالغ الصغيرة"},
+        // The lines with the web address are heard in reading order.
+        BoxCase{"About", MsgAbout(), u"للتواصل",
+                u"هذا البرنامج لجميع المسلمين قيمته هي الدعاء لمبرمجه في ظهر الغيب فقط\n"
+                u"من أرفق معه فيروس أو ملف تجسس متعمدا فأسأل الله أن ينتقم منه عاجلا و أن يفضح "
+                u"أمره\n"
+                u"موقع البرنامج في الأنترنت هو : www.velmora.example\n"
+                u"لأي إستفسار أو ملا حظات نأمل مراسلتنا على العنوان التالي\n"
+                u"Email : contact@velmora.example"},
+        BoxCase{"WhatsNew", MsgWhatsNew(), u"جديدنا",
+                u"في هذا الإصدار تم إضافة معلومات عن نصاب المال\n"
+                u"في الإصدارات القادمة سوف نضيف الآتي إن شاء الله : -\n"
+                u"1- شرح عن الزكاة و أحكامها و أهميتها و حكمها الشرعي و عقاب من لايؤديها\n"
+                u"2- حساب زكاة المال للسنين القادمة في حال رغبة معرفتها\n"
+                u"3- إضافة حساب زكاة الذهب الذي دار عليه الحول\n"
+                u"4- إضافة بعض الروابط لمواقع تحتوي على مواضيع تخص الزكاة\n"
+                u"5- إضافة بعض الفتاوى الخاصة بزكاة المال و الذهب\n"
+                u"6- إيضاح زكاة المال للديون و حسابه\n"
+                u"7- رأي أحد العلماء بالمملكة العربية السعودية بالبرنامج و إيجازه له\n"
+                u"ترقبوا جديدنا على www.velmora.example و في موقع Darvesto"}),
     CaseName);
 
 // ---- The controls under the panel ----------------------------------------------------------
 
-// The window's boxes, buttons and captions that the shown panel covers; the verse's caption
-// stands in the strip above it.
-const char16_t* const Covered[] = {u"Text1",    u"Text2",    u"Text3",    u"Text4",    u"Command1",
-                                   u"Command2", u"Command3", u"Command4", u"Command5", u"Command6",
-                                   u"Command7", u"Label1",   u"Label2",   u"Label3",   u"Label4"};
-
 TEST_F(AccessibilityTest, TheControlsUnderThePanelAreNotShowingAndRefuseEveryAction) {
     TypeInto(form->Text1, QStringLiteral("1000"));
     OpenPanel();
-    for (const char16_t* name : Covered) {
-        QAccessibleInterface* iface = Accessible(Named(name));
-        SCOPED_TRACE(Q(name).toStdString());
+    const std::vector<const char*> covered = designed::CoveredByThePanel();
+    ASSERT_FALSE(covered.empty());
+    for (const char* name : covered) {
+        QAccessibleInterface* iface = Accessible(Named(QString::fromLatin1(name).toStdU16String()));
+        SCOPED_TRACE(name);
         EXPECT_TRUE(iface->state().invisible);
+        EXPECT_FALSE(iface->state().focusable);
         EXPECT_TRUE(iface->rect().isEmpty());
         EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("hide ") + NameOf(iface)),
                   heard.end());
@@ -346,9 +365,9 @@ TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
     OpenPanel();
     heard.clear();
     form->Command9->click();
-    for (const char16_t* name : Covered) {
-        QAccessibleInterface* iface = Accessible(Named(name));
-        SCOPED_TRACE(Q(name).toStdString());
+    for (const char* name : designed::CoveredByThePanel()) {
+        QAccessibleInterface* iface = Accessible(Named(QString::fromLatin1(name).toStdU16String()));
+        SCOPED_TRACE(name);
         EXPECT_FALSE(iface->state().invisible);
         EXPECT_FALSE(iface->rect().isEmpty());
         EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("show ") + NameOf(iface)),
@@ -448,20 +467,29 @@ TEST_F(AccessibilityTest, ABoxReportsItsTextAndSelection) {
 // ---- The bus during a motion ---------------------------------------------------------------
 
 // Between two frames of a motion the program answers the calls posted to it (a screen reader's
-// questions come so), while the user's input stays queued until the handler returns.
+// questions come so), while the user's input stays queued until the motion is over. The wait is
+// the program's own, inside the panel's slide-in.
 TEST_F(AccessibilityTest, TheMotionsWaitAnswersPostedCallsAndKeepsInputQueued) {
-    form->Show();
-    form->Text1->FocusSelectingAll();
-    bool answered = false;
+    bool answered = false, answeredInTheWait = false, keyQueued = false, waited = false;
     const auto answer = [&] { answered = true; };
-    QMetaObject::invokeMethod(form.get(), answer, Qt::QueuedConnection);
-    qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
-    ScreenClock clock;
-    clock.SleepUntil(clock.Now());
-    EXPECT_TRUE(answered);
-    EXPECT_TRUE(form->Text1->text().isEmpty());
+    pacer.duringRun = [&] {
+        if (std::exchange(waited, true))
+            return;
+        QMetaObject::invokeMethod(form.get(), answer, Qt::QueuedConnection);
+        qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
+        ScreenClock clock;
+        clock.SleepUntil(clock.Now());
+        answeredInTheWait = answered;
+        keyQueued = form->Text1->text().isEmpty() && form->Text5->text().isEmpty();
+    };
+    form->Command7->click();
+    ASSERT_TRUE(waited);
+    EXPECT_TRUE(answeredInTheWait);
+    EXPECT_TRUE(keyQueued);
     RunEventLoop();
-    EXPECT_EQ(form->Text1->text(), QStringLiteral("7"));
+    // Typed during the slide-in: the gold box has the focus after it.
+    EXPECT_EQ(form->Text5->text(), QStringLiteral("7"));
+    EXPECT_TRUE(form->Text1->text().isEmpty());
 }
 
 } // namespace
