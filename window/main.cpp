@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
         std::fputs(zakat::VersionText().c_str(), stdout);
         return 0;
     case zakat::CommandLine::Request::Mistake:
-        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", line.mistake.c_str());
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\nجرّب 'velmora --help'.\n",
+                     line.mistake.c_str());
         return 2;
     case zakat::CommandLine::Request::Run:
         break;
