@@ -4,6 +4,7 @@
 #include "window/accessibility.h"
 #include "window/text.h"
 #include "window/texts.h"
+#include "window/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QWindow>
@@ -24,9 +27,19 @@ namespace {
 
 const QString DialogName = QStringLiteral("MessageBox");
 
+// The free area of the screen the box opens on: that of its owner's screen, as the owner sees it.
+QRect FreeArea(const QWidget* owner, const QWidget& box) {
+    if (const auto* window = owner ? qobject_cast<const Window*>(owner->window()) : nullptr)
+        return window->Screen().available;
+    const QScreen* screen = owner ? owner->screen() : box.screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
 class MessageDialog final : public QDialog {
 public:
     MessageDialog(QWidget* owner, const Message& message);
+    // Centred over the owner, or on the free area, and wholly inside the area.
+    void Place(const QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -34,6 +47,37 @@ protected:
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+    // The button keeps the focus; the keys that scroll a text scroll the box's, where it scrolls.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (scroller_ && Scrolls(*event))
+            QApplication::sendEvent(scroller_->verticalScrollBar(), event);
+        else
+            QDialog::keyPressEvent(event);
+    }
+
+private:
+    static bool Scrolls(const QKeyEvent& key) {
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // Room for the frame the window manager draws round the box: its borders and a title bar,
+    // which grows with the desktop's font.
+    QSize FrameAllowance() const {
+        const int title = QFontMetrics(QApplication::font()).height();
+        return {16, 2 * title + 16};
+    }
+
+    QRect area_;
+    QScrollArea* scroller_ = nullptr;
 };
 
 // A key that was down when the box opened does not reach it: its repeats and its release are
@@ -142,29 +186,69 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     const Qt::Alignment side = (message.style & MB_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Lines stay whole unless one is wider than the screen leaves room for.
-    const QScreen* screen = owner ? owner->screen() : this->screen();
-    const int room = (screen ? screen->availableGeometry().width() : 800) -
-                     (icon.isNull() ? 0 : 64) -
-                     4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    if (label->sizeHint().width() > room) {
-        label->setWordWrap(true);
-        label->setFixedWidth(room);
-    }
-    grid->addWidget(label, 0, 1);
 
     auto* ok = new QPushButton(Q(texts::MessageBoxButton), this);
     ok->setObjectName(QStringLiteral("Ok"));
     ok->setDefault(true);
     ok->setMinimumWidth(std::max(ok->sizeHint().width(), 75));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The box never gets wider or taller than the free area of its screen. Lines stay whole
+    // unless one is wider than the area leaves room for; a text taller than the room left above
+    // the button scrolls, at the desktop's size, and the button stays in view with the focus.
+    area_ = FreeArea(owner, *this);
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int spacing = std::max(0, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    const QSize frame = FrameAllowance();
+    const int iconWidth = icon.isNull() ? 0 : 64;
+    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int roomAcross = area_.width() - frame.width() - iconWidth - 4 * margin;
+    const int roomDown =
+        area_.height() - frame.height() - ok->sizeHint().height() - spacing - 4 * margin;
+    int width = label->sizeHint().width();
+    if (width > roomAcross) {
+        label->setWordWrap(true);
+        width = roomAcross;
+        label->setFixedWidth(width);
+    }
+    const int height =
+        label->hasHeightForWidth() ? label->heightForWidth(width) : label->sizeHint().height();
+    if (height <= roomDown) {
+        grid->addWidget(label, 0, 1);
+    } else {
+        if (label->wordWrap()) {
+            width = std::max(1, roomAcross - scrollBarWidth);
+            label->setFixedWidth(width);
+        }
+        scroller_ = new QScrollArea(this);
+        scroller_->setObjectName(QStringLiteral("TextScroller"));
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroller_->setWidgetResizable(true);
+        scroller_->setWidget(label);
+        scroller_->setFixedSize(std::min(width + scrollBarWidth, roomAcross),
+                                std::max(1, roomDown));
+        grid->addWidget(scroller_, 0, 1);
+    }
     grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+    ok->setFocus();
+}
+
+void MessageDialog::Place(const QWidget* owner) {
+    adjustSize();
+    const QSize outer = size() + FrameAllowance();
+    const QPoint centre = owner ? owner->window()->frameGeometry().center() : area_.center();
+    const QPoint wanted = centre - QPoint(outer.width() / 2, outer.height() / 2);
+    move(KeepInside(area_, wanted, outer));
 }
 
 } // namespace
 
 void QtMessageBoxShower::Show(QWidget* owner, const Message& message) {
     MessageDialog dialog(owner, message);
+    dialog.Place(owner);
     const HeldKeysIgnored heldKeys(dialog);
     dialog.exec();
 }
