@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "window/accessibility.h"
 #include "window/version.h"
 
 #include <QApplication>
@@ -96,9 +97,15 @@ std::string VersionText() {
     return "velmora " VELMORA_VERSION " (Qt " + std::string(qVersion()) + ")\n";
 }
 
+<<<<<<< HEAD
 void SetUpApplication(bool keepChosenStyle) {
     if (!keepChosenStyle)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+=======
+void SetUpApplication() {
+    InstallAccessibility();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+>>>>>>> main
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // The program speaks Arabic whatever the desktop's language.
     auto* translator = new QTranslator(QCoreApplication::instance());

@@ -154,10 +154,7 @@ void Window::SetBackground(QColor colour, DeferredPicture picture) {
 void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
+    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 void Window::End() {
