@@ -97,15 +97,10 @@ std::string VersionText() {
     return "velmora " VELMORA_VERSION " (Qt " + std::string(qVersion()) + ")\n";
 }
 
-<<<<<<< HEAD
 void SetUpApplication(bool keepChosenStyle) {
+    InstallAccessibility();
     if (!keepChosenStyle)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-=======
-void SetUpApplication() {
-    InstallAccessibility();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
->>>>>>> main
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // The program speaks Arabic whatever the desktop's language.
     auto* translator = new QTranslator(QCoreApplication::instance());

@@ -20,15 +20,10 @@ std::string VersionText();
 
 // The look every window of the program has, set once on the new QApplication: the Fusion style,
 // which shows the controls' own colours on every desktop, right to left, and Qt's own texts (a
-<<<<<<< HEAD
-// text box's context menu) in Arabic. The program, its tests and its tools all call it, so that
-// what they see is what the user sees. Where the user chose a style (-style NAME), Qt has applied
-// it and it stays: the window keeps its own colours and faces under any style.
-void SetUpApplication(bool keepChosenStyle = false);
-=======
 // text box's context menu) in Arabic, and what screen readers get of it. The program, its tests and
-// its tools all call it, so that what they see is what the user sees.
-void SetUpApplication();
->>>>>>> main
+// its tools all call it, so that what they see is what the user sees. Where the user chose a style
+// (-style NAME), Qt has applied it and it stays: the window keeps its own colours and faces under
+// any style.
+void SetUpApplication(bool keepChosenStyle = false);
 
 } // namespace zakat

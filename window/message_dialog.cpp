@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/message_dialog.h"
 
+#include "window/screens.h"
 #include "window/spoken_text.h"
 #include "window/text.h"
 #include "window/texts.h"
-#include "window/window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,10 +31,7 @@ QIcon StyleIcon(std::uint32_t style, const QStyle& widgetStyle) {
 
 // The free area of the screen the box opens on: that of its owner's screen, as the owner sees it.
 QRect FreeArea(const QWidget* owner, const QWidget& box) {
-    if (const auto* window = owner ? qobject_cast<const Window*>(owner->window()) : nullptr)
-        return window->Screen().available;
-    const QScreen* screen = owner ? owner->screen() : box.screen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    return ScreensOf(owner ? *owner : box).ScreenFor(owner ? *owner->window() : box).available;
 }
 
 bool Scrolls(const QKeyEvent& key) {
