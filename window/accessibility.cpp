@@ -24,22 +24,21 @@ namespace zakat {
 
 namespace {
 
-const char* const CoveredProperty = "velmoraCovered";
-
 // ---- What the user may do through the bus ------------------------------------------------
 
 // A control takes actions and edits from a screen reader when the user could reach it with the
-// keyboard or the mouse: shown, not covered, enabled, and no message box up.
+// keyboard or the mouse: shown (the controls the nisab panel covers are hidden), enabled, and no
+// message box up.
 bool Reachable(const QWidget& control) {
-    return control.isVisible() && !IsCovered(control) && control.isEnabled() &&
+    return control.isVisible() && control.isEnabled() &&
            QApplication::activeModalWidget() == nullptr;
 }
 
 // While a handler runs a motion, the keyboard's input waits until it is done; so does what a
 // screen reader asks the window to do. It runs from the event loop in any case, as a click does:
 // its handler may show a message box, and the screen reader's call must not wait for the user to
-// dismiss it. By then the control may have been covered, or a message box may be up: then the
-// action is dropped, as a click there would be.
+// dismiss it. By then the control may have been covered (and so hidden), or a message box may be
+// up: then the action is dropped, as a click there would be.
 void WhenFree(QWidget* control, std::function<void()> action) {
     auto run = [guard = QPointer<QWidget>(control), action = std::move(action)] {
         if (guard != nullptr && Reachable(*guard))
@@ -57,8 +56,8 @@ void WhenFree(QWidget* control, std::function<void()> action) {
 
 namespace {
 
-// What every control of ours reports: while covered, invisible, off the screen, with no place
-// and no action.
+// What every control of ours reports: while hidden (as the controls under the nisab panel are),
+// invisible, off the screen, with no place, no focus and no action.
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* widget, QAccessible::Role role)
@@ -66,7 +65,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (IsCovered(*widget())) {
+        if (!widget()->isVisible()) {
             state.invisible = true;
             state.offscreen = true;
             state.focusable = false;
@@ -76,7 +75,7 @@ public:
     }
 
     QRect rect() const override {
-        if (IsCovered(*widget()) || !widget()->isVisible())
+        if (!widget()->isVisible())
             return {};
         return QAccessibleWidget::rect();
     }
@@ -237,7 +236,7 @@ public:
     // character stands between its two positions.
     QRect characterRect(int offset) const override {
         TextBox& b = *box();
-        if (offset < 0 || offset >= b.text().size() || IsCovered(b) || !b.isVisible())
+        if (offset < 0 || offset >= b.text().size() || !b.isVisible())
             return {};
         int from = -1, to = -1;
         const int y = b.height() / 2;
@@ -397,20 +396,6 @@ void Announce(QWidget& window, const QStringList& parts) {
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
-}
-
-void SetCovered(QWidget& control, bool covered) {
-    if (IsCovered(control) == covered)
-        return;
-    control.setProperty(CoveredProperty, covered);
-    if (!control.isVisible())
-        return;
-    QAccessibleEvent event(&control, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-}
-
-bool IsCovered(const QWidget& control) {
-    return control.property(CoveredProperty).toBool();
 }
 
 } // namespace zakat

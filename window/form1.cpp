@@ -15,6 +15,7 @@
 
 #include <QIcon>
 #include <algorithm>
+#include <utility>
 
 namespace zakat {
 
@@ -138,15 +139,20 @@ void Form1::PlaceCentredHigh() {
 }
 
 void Form1::CoverWindow(bool covered) {
-    // The controls beneath the panel take no focus while it covers them, and screen readers see
-    // what the eye sees: the panel's controls, and not those beneath it.
+    // The panel's picture hides what it covers, so the controls under it are hidden too: then
+    // they take no click, no Tab and no focus, and screen readers see what the eye sees. Those
+    // hidden here, and only those, come back when it slides away.
+    if (!covered) {
+        for (QWidget* control : std::exchange(hiddenUnderPanel_, {}))
+            control->show();
+        return;
+    }
     for (const layout::Row& row : Controls()) {
-        if (!(row.flags & layout::Covered))
-            continue;
         QWidget* control = layout::ControlOf(*this, row);
-        if (qobject_cast<TextBox*>(control) || qobject_cast<Button*>(control))
-            control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
-        SetCovered(*control, covered);
+        if ((row.flags & layout::Covered) && !control->isHidden()) {
+            control->hide();
+            hiddenUnderPanel_.push_back(control);
+        }
     }
 }
 
@@ -264,7 +270,6 @@ void Form1::Command6_Click() {
 
 void Form1::Command7_Click() {
     Picture1->setVisible(true);
-    CoverWindow(true);
     Label9->setText(QString());
     Label9->adjustSize();
     Label10->setVisible(false);
@@ -276,6 +281,8 @@ void Form1::Command7_Click() {
     // The instructions again, in place of the nisab tips of an earlier calculation.
     Text5->setToolTip(layout::Text(RowOf(Text5).tip));
     Text6->setToolTip(layout::Text(RowOf(Text6).tip));
+    // Seen until the panel stands over them, then covered.
+    CoverWindow(true);
 }
 
 void Form1::Command8_Click() {
@@ -321,9 +328,10 @@ void Form1::Command8_Click() {
 }
 
 void Form1::Command9_Click() {
+    // What the panel covers is seen again as it slides away.
+    CoverWindow(false);
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
     Picture1->setVisible(false);
-    CoverWindow(false);
     // Back to the button that opened the panel, so that the keyboard goes on at once.
     Command7->setFocus();
 }

@@ -25,6 +25,7 @@
 #include "window/window.h"
 
 #include <span>
+#include <vector>
 
 namespace zakat {
 
@@ -86,7 +87,7 @@ private:
     void RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply);
     // Where Activate puts the window: centred across the screen, higher than centred.
     void PlaceCentredHigh();
-    // While the panel covers the window, the window's own controls take no focus.
+    // Hides the controls of the window that the shown panel covers, or shows them again.
     void CoverWindow(bool covered);
     void Box_TextTooLong();
 
@@ -122,6 +123,7 @@ private:
     MessageBoxShower& messages_;
     MotionPacer& pacer_;
     char16_t separator_;
+    std::vector<QWidget*> hiddenUnderPanel_; // while the panel covers them
 };
 
 } // namespace zakat

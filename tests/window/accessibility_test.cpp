@@ -3,6 +3,7 @@
 // bridge reads it: names, roles, states, actions, texts, and the events the bridge passes on.
 // The expected texts are the design's captions and messages as they should be heard, written
 // out here by hand: no tatweel, no padding blanks, no spaced dots.
+#include "designed_layout.h"
 #include "fixture.h"
 #include "qt_private.h"
 #include "window/accessibility.h"
@@ -317,19 +318,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The controls under the panel ----------------------------------------------------------
 
-// The window's boxes, buttons and captions that the shown panel covers; the verse's caption
-// stands in the strip above it.
-const char16_t* const Covered[] = {u"Text1",    u"Text2",    u"Text3",    u"Text4",    u"Command1",
-                                   u"Command2", u"Command3", u"Command4", u"Command5", u"Command6",
-                                   u"Command7", u"Label1",   u"Label2",   u"Label3",   u"Label4"};
-
 TEST_F(AccessibilityTest, TheControlsUnderThePanelAreNotShowingAndRefuseEveryAction) {
     TypeInto(form->Text1, QStringLiteral("1000"));
     OpenPanel();
-    for (const char16_t* name : Covered) {
-        QAccessibleInterface* iface = Accessible(Named(name));
-        SCOPED_TRACE(Q(name).toStdString());
+    const std::vector<const char*> covered = designed::CoveredByThePanel();
+    ASSERT_FALSE(covered.empty());
+    for (const char* name : covered) {
+        QAccessibleInterface* iface = Accessible(Named(QString::fromLatin1(name).toStdU16String()));
+        SCOPED_TRACE(name);
         EXPECT_TRUE(iface->state().invisible);
+        EXPECT_FALSE(iface->state().focusable);
         EXPECT_TRUE(iface->rect().isEmpty());
         EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("hide ") + NameOf(iface)),
                   heard.end());
@@ -367,9 +365,9 @@ TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
     OpenPanel();
     heard.clear();
     form->Command9->click();
-    for (const char16_t* name : Covered) {
-        QAccessibleInterface* iface = Accessible(Named(name));
-        SCOPED_TRACE(Q(name).toStdString());
+    for (const char* name : designed::CoveredByThePanel()) {
+        QAccessibleInterface* iface = Accessible(Named(QString::fromLatin1(name).toStdU16String()));
+        SCOPED_TRACE(name);
         EXPECT_FALSE(iface->state().invisible);
         EXPECT_FALSE(iface->rect().isEmpty());
         EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("show ") + NameOf(iface)),

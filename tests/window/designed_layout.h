@@ -14,6 +14,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace zakat::testing::designed {
 
@@ -152,6 +153,20 @@ inline QColor OnScreen(Colour colour) {
         break;
     }
     return {};
+}
+
+// The controls the shown panel covers: it slides up over the window and covers all of it but a
+// strip of 839 twips at the top, so every control of the window itself (not the panel, not the
+// panel's own controls) that stands below that strip is under it. Only the verse's caption
+// stands in the strip.
+inline std::vector<const char*> CoveredByThePanel() {
+    constexpr int StripTwips = 839;
+    std::vector<const char*> covered;
+    for (const Row& row : Rows) {
+        if (row.on == On::Window && row.kind != Kind::Picture && row.y * 15 >= StripTwips)
+            covered.push_back(row.name);
+    }
+    return covered;
 }
 
 // Failures name the row.
