@@ -160,10 +160,4 @@ struct ScreenTwips {
 };
 ScreenTwips ScreenOf(const QWidget& window);
 
-// The outer top-left corner nearest to wanted at which a window of the given outer size lies
-// inside area. Where the window is wider than the area, its right edge stands at the area's
-// (the side a right-to-left window starts from); where it is higher, its top edge stands at the
-// area's.
-QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer);
-
 } // namespace zakat
