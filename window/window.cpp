@@ -71,6 +71,7 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
 void Window::SetScreens(ScreenSource& screens) {
     disconnect(screensWatch_);
     screens_ = &screens;
+    GiveScreens(*this, screens);
     screensWatch_ = connect(screens_, &ScreenSource::Changed, this, [this] {
         // Once the change is whole: a monitor switched off takes its screen away, changes the
         // desktop's size and perhaps the primary, one report after the other.
@@ -339,17 +340,6 @@ void Window::PutBack() {
     QWindow* shown = Shown();
     if (placed_ && shown && shown->position() != clientPlace_)
         shown->setPosition(clientPlace_);
-}
-
-QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer) {
-    const auto along = [](int wantedStart, int size, int areaStart, int areaSize, bool endFirst) {
-        const int lastStart = areaStart + areaSize - size;
-        if (size > areaSize)
-            return endFirst ? lastStart : areaStart;
-        return std::clamp(wantedStart, areaStart, lastStart);
-    };
-    return {along(wanted.x(), outer.width(), area.x(), area.width(), true),
-            along(wanted.y(), outer.height(), area.y(), area.height(), false)};
 }
 
 ScreenTwips ScreenOf(const QWidget& window) {
