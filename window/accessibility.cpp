@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/accessibility.h"
 
+#include "messages/speech.h"
 #include "window/button.h"
 #include "window/label.h"
 #include "window/message_dialog.h"
@@ -80,6 +81,12 @@ public:
         return QAccessibleWidget::rect();
     }
 
+    // The tip, which screen readers say after the name, as it is said.
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Description ? SpokenText(text) : text;
+    }
+
     QStringList actionNames() const override {
         if (!Reachable(*widget()))
             return {};
@@ -146,6 +153,17 @@ public:
         return ControlAccessible::text(t);
     }
 
+    // The caption of a box is its label: a screen reader that knows it says it once, as the
+    // box's name, and not again among the other texts of the panel or the window.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = ControlAccessible::relations(match);
+        QWidget* buddy = static_cast<QLabel*>(widget())->buddy();
+        if ((match & QAccessible::Labelled) && buddy != nullptr)
+            found.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+        return found;
+    }
+
     QStringList actionNames() const override { return {}; }
     void doAction(const QString&) override {}
 };
@@ -172,7 +190,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return box()->text();
+            return Spoken();
         return ControlAccessible::text(t);
     }
 
@@ -216,7 +234,7 @@ public:
     QString text(int start, int end) const override {
         if (start > end)
             return {};
-        return box()->text().mid(start, end - start);
+        return Spoken().mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                              int* end) const override {
@@ -279,6 +297,10 @@ public:
 private:
     int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 
+    // The box's text as a screen reader reads it: its numbers fit for speech, one character for
+    // one (messages/speech.h), so that every offset it is told stands where it stands on screen.
+    QString Spoken() const { return Q(SpokenNumbers(View(box()->text()))); }
+
     // An edit is made when the user could type it: never into a read-only box, and once the
     // window is free.
     void Commit(int start, int length, const QString& text) {
@@ -309,19 +331,62 @@ public:
 
 // ---- Announcements -----------------------------------------------------------------------
 
-// A notification of the window, one for each announcement: a screen reader may ask for its text
-// after the next one has been made, and may keep what it was told of an object, so each text
-// has an object of its own. The last few are kept; the older ones go.
+// Where the window's announcements come from: a status bar of the window, with no place on the
+// screen. Orca 43 says a notification with its role's name before it, which Debian 12's Arabic
+// catalogue lacks, so that every result was heard after the English word "notification"; a
+// notification in a status bar it says without that name, as it does a status bar's messages.
+class Announcer final : public QObject {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window)
+        : QObject(window) {}
+};
+
+// A notification of the announcer, one for each announcement: a screen reader may ask for its
+// text after the next one has been made, and may keep what it was told of an object, so each
+// text has an object of its own. The last few are kept; the older ones go.
 class Notification final : public QObject {
     Q_OBJECT
 public:
-    Notification(QWidget* window, const QString& text)
-        : QObject(window)
+    Notification(Announcer* announcer, const QString& text)
+        : QObject(announcer)
         , text_(text) {}
     const QString& Text() const { return text_; }
 
 private:
     QString text_;
+};
+
+class AnnouncerAccessible final : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return static_cast<int>(Notifications().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<Notification*> all = Notifications();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(
+            Notifications().indexOf(qobject_cast<Notification*>(child->object())));
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QList<Notification*> Notifications() const {
+        return object()->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+    }
 };
 
 class NotificationAccessible final : public QAccessibleObject {
@@ -348,6 +413,8 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* notification = qobject_cast<Notification*>(object))
         return new NotificationAccessible(notification);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
     if (auto* button = qobject_cast<Button*>(object))
         return new ButtonAccessible(button);
     if (auto* box = qobject_cast<TextBox*>(object))
@@ -389,8 +456,12 @@ void Announce(QWidget& window, const QStringList& parts) {
     QAccessible::updateAccessibility(&event);
 #else
     constexpr qsizetype NotificationsKept = 8;
-    auto* notification = new Notification(&window, text);
-    const QList<Notification*> all = window.findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr)
+        announcer = new Announcer(&window);
+    auto* notification = new Notification(announcer, text);
+    const QList<Notification*> all =
+        announcer->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i + NotificationsKept < all.size(); ++i)
         all[i]->deleteLater();
     QAccessibleEvent event(notification, QAccessible::ObjectShow);

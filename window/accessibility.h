@@ -26,8 +26,8 @@ void InstallAccessibility();
 QString Heard(const QLabel& caption, const QString& value);
 
 // Has screen readers say the parts, one after the other, without moving the focus; nothing on
-// the screen changes. Qt 6.8 and later announce them as such; before, a notification of the
-// window that shows itself stands in, which Orca speaks as it comes.
+// the screen changes. Qt 6.8 and later announce them as such; before, a notification that shows
+// itself in a status bar of the window stands in, which Orca speaks as it comes, without a role.
 void Announce(QWidget& window, const QStringList& parts);
 
 } // namespace zakat

@@ -247,11 +247,14 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command3_Click() {
+    // The focus first: a screen reader then says the amount box as the focus reaches it. Emptied
+    // after, the box is the same, but Orca 43 takes the focus of a box that has just been emptied
+    // for a move of its cursor, and says nothing.
+    Text1->FocusSelectingAll();
     Text1->setText(QString());
     Text3->setText(QString());
     Text4->setText(QString());
     Command1->setEnabled(false);
-    Text1->FocusSelectingAll();
 }
 
 void Form1::Command4_Click() {
@@ -275,12 +278,13 @@ void Form1::Command7_Click() {
     Label10->setVisible(false);
     Text5->setText(QString());
     Text6->setText(QString());
+    // The instructions again, in place of the nisab tips of an earlier calculation; set before
+    // the motion and the focus, since a screen reader reads a box's tip as the focus reaches it.
+    Text5->setToolTip(layout::Text(RowOf(Text5).tip));
+    Text6->setToolTip(layout::Text(RowOf(Text6).tip));
     RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTopTwips(value); });
     Label11->setVisible(false);
     Text5->FocusSelectingAll();
-    // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->setToolTip(layout::Text(RowOf(Text5).tip));
-    Text6->setToolTip(layout::Text(RowOf(Text6).tip));
     // Seen until the panel stands over them, then covered.
     CoverWindow(true);
 }
@@ -314,6 +318,10 @@ void Form1::Command8_Click() {
     Label9->adjustSize();
     Label9->setVisible(true);
     Label10->setVisible(true);
+    // The tips first: a screen reader reads the gold box's tip as the focus reaches it, and may
+    // ask for either during the note's slide.
+    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
+    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
     Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
@@ -323,8 +331,6 @@ void Form1::Command8_Click() {
     } else {
         Label11->setVisible(false);
     }
-    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
-    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window as it was designed, one row per control, written down the way a user checks
-// it on screen: places and sizes in pixels at 96 dots per inch (the design's twips divided by
-// 15), left and top counted from the parent's top-left corner, captions with every blank, the
-// colours and fonts of the design. The window's own code keeps its layout elsewhere; these rows
-// are kept apart from it on purpose, so that a slip there shows here as a difference.
+// The main window as designed, one row per control, as a user checks it on screen: pixels at 96
+// dots per inch from the parent's top-left corner, captions with every blank, the design's
+// colours and fonts. Written apart from the window's own table, so that a slip there shows here.
 
 #include <QApplication>
 #include <QColor>

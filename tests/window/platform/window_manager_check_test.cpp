@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether a window manager runs, asked of the X server: a window manager of the freedesktop.org
-// kind names a window of its own on the root window, which names itself the same way. The test
-// stands in for the window manager by setting those names itself, on an X display of its own
-// where none runs (see CMakeLists.txt).
+// Whether a window manager runs, asked of the X server. The test sets the names a window manager
+// of the freedesktop.org kind would set, on an X display of its own where none runs.
 #include "window/platform/window_manager_check.h"
 
 #include <QGuiApplication>
