@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "window/translation.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -223,11 +224,8 @@ QPalette ClassicPalette() {
 void SetUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    // The program speaks Arabic whatever the desktop's language.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ar"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Arabic, or the desktop's language where the program has a translation into it.
+    UseLanguage(ProgramLanguage(QLocale::system().uiLanguages()));
 }
 
 void ChoosePlatform(int argc, char* argv[]) {

@@ -33,9 +33,10 @@ public:
 };
 
 // The look every window of the program has, set once on the new QApplication: the Fusion style,
-// which shows the controls' own colours on every desktop, right to left, and Qt's own texts (a
-// text box's context menu) in Arabic. The program, its tests and its tools all call it, so that
-// what they see is what the user sees.
+// which shows the controls' own colours on every desktop, right to left, and the program's texts
+// and Qt's own (a text box's context menu) in the language of the desktop where the program has
+// a translation into it, in Arabic otherwise (window/translation.h). The program, its tests and its
+// tools all call it, so that what they see is what the user sees.
 void SetUpApplication();
 
 // On a desktop that offers both an X display (through XWayland) and a Wayland one, the program

@@ -12,6 +12,7 @@
 #include "window/pictures.h"
 #include "window/text.h"
 #include "window/texts.h"
+#include "window/translation.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -44,7 +45,8 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     : Window(layout::ClientWidth, layout::DesignHeight)
     , messages_(messages)
     , pacer_(pacer)
-    , separator_(decimalSeparator) {
+    , separator_(decimalSeparator)
+    , catalogue_(ApplicationTranslator()) {
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
@@ -153,9 +155,9 @@ void Form1::Connect() {
     connect(Text2, &TextBox::textChanged, this, [this] { EntryBox_Change(Text2); });
     connect(Command1, &Button::clicked, this, &Form1::Command1_Click);
     connect(Command3, &Button::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &Button::clicked, this, [this] { ShowMessage(MsgAbout()); });
-    connect(Command5, &Button::clicked, this, [this] { ShowMessage(MsgNisabInfo()); });
-    connect(Command6, &Button::clicked, this, [this] { ShowMessage(MsgWhatsNew()); });
+    connect(Command4, &Button::clicked, this, [this] { ShowMessage(catalogue_.MsgAbout()); });
+    connect(Command5, &Button::clicked, this, [this] { ShowMessage(catalogue_.MsgNisabInfo()); });
+    connect(Command6, &Button::clicked, this, [this] { ShowMessage(catalogue_.MsgWhatsNew()); });
 
     connect(Command7, &Button::clicked, this, &Form1::Command7_Click);
     connect(Command8, &Button::clicked, this, &Form1::Command8_Click);
@@ -165,7 +167,8 @@ void Form1::Connect() {
     connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
     connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
     for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
+        connect(box, &TextBox::TextTooLong, this,
+                [this] { ShowMessage(catalogue_.MsgNumberTooLarge()); });
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -224,7 +227,7 @@ void Form1::Form_Unload() {
 }
 
 void Form1::Command2_Click() {
-    ShowMessage(MsgExitReminder());
+    ShowMessage(catalogue_.MsgExitReminder());
     RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
 }
@@ -251,7 +254,7 @@ void Form1::EntryBox_Change(TextBox* box) {
     // A box never keeps a text that is not a number: the whole text goes, not only the key.
     const QString text = box->text();
     if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
-        ShowMessage(MsgNotNumeric());
+        ShowMessage(catalogue_.MsgNotNumeric());
         box->setText(QString());
     }
 }
@@ -262,12 +265,13 @@ void Form1::Command1_Click() {
     const ZakatOutcome outcome = CalculateZakat(View(amount), View(years), separator_);
     switch (outcome.kind) {
     case ZakatCase::AmountMissing:
-        return Refuse(MsgAmountMissing(), Text1);
+        return Refuse(catalogue_.MsgAmountMissing(), Text1);
     case ZakatCase::YearsMissing:
-        return Refuse(MsgYearsMissing(), Text2);
+        return Refuse(catalogue_.MsgYearsMissing(), Text2);
     case ZakatCase::TooLarge:
         // The box whose text is too large; the amount's when only their product is.
-        return Refuse(MsgNumberTooLarge(), outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
+        return Refuse(catalogue_.MsgNumberTooLarge(),
+                      outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
     case ZakatCase::Computed:
         break;
     }
@@ -319,15 +323,15 @@ void Form1::Command8_Click() {
     const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
+        return Refuse(InFamily(catalogue_.MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
-        return Refuse(MsgGoldPriceFirst(), Text5);
+        return Refuse(catalogue_.MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
+        return Refuse(InFamily(catalogue_.MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
-        return Refuse(MsgNumberTooLarge(), Text5);
+        return Refuse(catalogue_.MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
-        return Refuse(MsgNumberTooLarge(), Text6);
+        return Refuse(catalogue_.MsgNumberTooLarge(), Text6);
     case NisabCase::Both:
         break;
     }
@@ -346,8 +350,11 @@ void Form1::Command8_Click() {
     } else {
         Label11->setVisible(false);
     }
-    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
-    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
+    // The tips as the calculation words them, in the language of the window.
+    Text5->setToolTip(Tr(GoldTipLabel) +
+                      InFamily(Q(WholeToText(outcome.goldNisab)), goldDigits, separator_));
+    Text6->setToolTip(Tr(SilverTipLabel) +
+                      InFamily(Q(WholeToText(outcome.silverNisab)), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
