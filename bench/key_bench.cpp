@@ -9,6 +9,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
 //   build/bench/key_bench [keys]
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/key_bench [keys]
+#include "stand_ins/stand_ins.h"
 #include "window/application.h"
 #include "window/form1.h"
 
@@ -25,18 +26,6 @@ namespace {
 
 using namespace zakat;
 using Clock = std::chrono::steady_clock;
-
-class InstantMessageBox final : public MessageBoxShower {
-public:
-    void Show(QWidget*, const Message&) override {}
-};
-
-class InstantPacer final : public MotionPacer {
-public:
-    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
-        apply(motion.first + motion.step * static_cast<float>(motion.steps - 1));
-    }
-};
 
 struct KeyTimes {
     std::vector<double> handled, painted, total; // ms
@@ -85,8 +74,8 @@ int main(int argc, char* argv[]) {
     SetUpApplication();
     const int keys = argc > 1 ? std::max(20, std::atoi(argv[1])) : 2000;
 
-    InstantMessageBox messages;
-    InstantPacer pacer;
+    testing::RecordingMessageBox messages;
+    testing::InstantPacer pacer;
     Form1 form(messages, pacer, u'.');
     form.Show();
     for (int i = 0; i < 50; ++i)

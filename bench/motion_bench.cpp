@@ -8,6 +8,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
 //   build/bench/motion_bench [rounds]
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/motion_bench [rounds]
+#include "stand_ins/stand_ins.h"
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/motion.h"
@@ -46,11 +47,6 @@ void CountingMessages(QtMsgType type, const QMessageLogContext& context, const Q
     if (previousHandler)
         previousHandler(type, context, message);
 }
-
-class InstantMessageBox final : public MessageBoxShower {
-public:
-    void Show(QWidget*, const Message&) override {}
-};
 
 // Counts the geometry changes of the moved widget, and times the screen updates of the window
 // (each update request repaints what has changed and puts it on the screen).
@@ -183,7 +179,7 @@ void Settle(int ms) {
 // above the amount slides the no-zakat note in; the panel slides out; the exit shrinks the
 // window and ends.
 bool Round(ObservingPacer& pacer) {
-    InstantMessageBox messages;
+    testing::RecordingMessageBox messages;
     Form1 form(messages, pacer, u'.');
     const int before = pacer.runs;
     pacer.window = &form;

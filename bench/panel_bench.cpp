@@ -13,6 +13,7 @@
 //   build/bench/panel_bench
 //   QT_SCALE_FACTOR=2 build/bench/panel_bench
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/panel_bench
+#include "stand_ins/stand_ins.h"
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/motion.h"
@@ -36,27 +37,12 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-class SilentMessageBox final : public MessageBoxShower {
-public:
-    void Show(QWidget*, const Message&) override {}
-};
-
-// Sets every value at once and notes when the first one of each run was set.
-class NotingPacer final : public MotionPacer {
-public:
-    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
-        for (int i = 0; i < motion.steps; ++i) {
-            apply(motion.first + motion.step * static_cast<float>(i));
-            if (i == 0)
-                firstValue = Clock::now();
-        }
-    }
-    Clock::time_point firstValue;
-};
-
 void PanelOpening() {
-    SilentMessageBox messages;
-    NotingPacer pacer;
+    testing::RecordingMessageBox messages;
+    // Every value at once; the time of the first value of each run is noted.
+    testing::InstantPacer pacer;
+    Clock::time_point firstValue;
+    pacer.duringRun = [&] { firstValue = Clock::now(); };
     Form1 form(messages, pacer, u'.');
     form.Show();
     for (int i = 0; i < 20; ++i)
@@ -66,8 +52,7 @@ void PanelOpening() {
     for (const char* when : {"first time", "again"}) {
         const Clock::time_point press = Clock::now();
         form.Command7->click();
-        const double ms =
-            std::chrono::duration<double, std::milli>(pacer.firstValue - press).count();
+        const double ms = std::chrono::duration<double, std::milli>(firstValue - press).count();
         std::printf("  %-10s %6.2f ms\n", when, ms);
         form.Command9->click();
         QApplication::processEvents();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/speech.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zakat {
@@ -8,19 +9,97 @@ namespace zakat {
 namespace {
 
 constexpr char16_t Tatweel = u'\u0640';
+constexpr char16_t ArabicDecimalSeparator = u'\u066B';
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
+}
+
+bool IsDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'\u0660' && c <= u'\u0669') ||
+           (c >= u'\u06F0' && c <= u'\u06F9');
+}
+
+bool IsLatinLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsArabicLetter(char16_t c) {
+    return (c >= u'\u0621' && c <= u'\u063A') || (c >= u'\u0641' && c <= u'\u064A') ||
+           (c >= u'\u066E' && c <= u'\u06D3') || (c >= u'\u06FA' && c <= u'\u06FF');
+}
+
+// The marks written above or below a letter: the harakat, the tanween, shadda, sukun and the
+// dagger alef.
+bool IsMark(char16_t c) {
+    return (c >= u'\u064B' && c <= u'\u065F') || c == u'\u0670';
+}
+
+bool IsTanween(char16_t c) {
+    return c >= u'\u064B' && c <= u'\u064D';
+}
+
+bool IsFinalAlef(std::u16string_view text, std::size_t at) {
+    if (text[at] != u'\u0627' && text[at] != u'\u0649')
+        return false;
+    std::size_t next = at + 1;
+    while (next < text.size() && IsMark(text[next]))
+        ++next;
+    return next == text.size() || !IsArabicLetter(text[next]);
+}
+
+// A tanween with a letter after it in the same word, but for the fathatan of a final alef.
+bool IsStrayTanween(std::u16string_view text, std::size_t at) {
+    if (!IsTanween(text[at]))
+        return false;
+    std::size_t next = at + 1;
+    while (next < text.size() && (IsMark(text[next]) || text[next] == Tatweel))
+        ++next;
+    return next < text.size() && IsArabicLetter(text[next]) && !IsFinalAlef(text, next);
 }
 
 bool IsDots(std::u16string_view word) {
     return !word.empty() && word.find_first_not_of(u'.') == std::u16string_view::npos;
 }
 
-// One line: its words (runs of what is not a blank), less the words made only of dots, joined
-// by one blank.
+bool HasArabicLetter(std::u16string_view word) {
+    return std::any_of(word.begin(), word.end(), IsArabicLetter);
+}
+
+bool HasLetterOrDigit(std::u16string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char16_t c) {
+        return IsArabicLetter(c) || IsLatinLetter(c) || IsDigit(c);
+    });
+}
+
+// A web or e-mail address: Latin letters with a '.' or '@' between two of them.
+bool IsAddress(std::u16string_view word) {
+    for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+        if ((word[i] == u'.' || word[i] == u'@') && IsLatinLetter(word[i - 1]) &&
+            (IsLatinLetter(word[i + 1]) || IsDigit(word[i + 1])))
+            return true;
+    }
+    return false;
+}
+
+// The words of a line written in the screen's order, in reading order: those after the address
+// (any marks that lead them kept next to the address), the address, those before it.
+std::vector<std::u16string_view> InReadingOrder(std::vector<std::u16string_view> words) {
+    const auto address = std::find_if(words.begin(), words.end(), IsAddress);
+    if (address == words.end() || std::none_of(address + 1, words.end(), HasArabicLetter))
+        return words;
+    const auto sentence = std::find_if(address + 1, words.end(), HasLetterOrDigit);
+    std::vector<std::u16string_view> ordered(sentence, words.end());
+    ordered.insert(ordered.end(), address + 1, sentence);
+    ordered.push_back(*address);
+    ordered.insert(ordered.end(), words.begin(), address);
+    return ordered;
+}
+
+// One line: its words (runs of what is not a blank), less the words made only of dots, in
+// reading order, joined by one blank.
 std::u16string SpeechLine(std::u16string_view line) {
-    std::u16string out;
+    std::vector<std::u16string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i]))
@@ -29,8 +108,11 @@ std::u16string SpeechLine(std::u16string_view line) {
         while (i < line.size() && !IsBlank(line[i]))
             ++i;
         const std::u16string_view word = line.substr(start, i - start);
-        if (word.empty() || IsDots(word))
-            continue;
+        if (!word.empty() && !IsDots(word))
+            words.push_back(word);
+    }
+    std::u16string out;
+    for (const std::u16string_view word : InReadingOrder(std::move(words))) {
         if (!out.empty())
             out += u' ';
         out += word;
@@ -40,12 +122,22 @@ std::u16string SpeechLine(std::u16string_view line) {
 
 } // namespace
 
+std::u16string SpokenNumbers(std::u16string_view text) {
+    std::u16string out(text);
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        if (out[i] == ArabicDecimalSeparator && IsDigit(out[i - 1]) && IsDigit(out[i + 1]))
+            out[i] = u'.';
+    }
+    return out;
+}
+
 std::u16string SpeechText(std::u16string_view text) {
+    const std::u16string numbers = SpokenNumbers(text);
     std::u16string stripped;
-    stripped.reserve(text.size());
-    for (const char16_t c : text) {
-        if (c != Tatweel)
-            stripped += c;
+    stripped.reserve(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != Tatweel && !IsStrayTanween(numbers, i))
+            stripped += numbers[i];
     }
 
     std::u16string out;

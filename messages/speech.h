@@ -4,18 +4,42 @@
 // The program's texts as a screen reader should hear them. On screen they keep their tatweel
 // strokes, their padding blanks and their spaced dots, which set out a line for the eye; a
 // speech synthesiser reads the strokes as breaks inside a word and the dots as "dot". So what
-// the window gives to screen readers is the same text without them.
+// the window gives to screen readers is the same text without them, put right where the eye
+// and the ear need different things:
+//
+// - Numbers. The Arabic decimal separator U+066B, which the window shows in Arabic-Indic and
+//   Persian digits, is skipped by espeak-ng (Debian's speech): "٢٫٥" would be heard as
+//   twenty-five. Between two digits it is given to speech as '.', which is read as the decimal
+//   point in every digit family ("٢.٥", "۲.۵" and "2.5" are all "اثنان فاصل خمسة").
+// - Reading order. A line that holds a web or e-mail address with Arabic words after it is
+//   written in the order the screen needs: a left-to-right line set against the right edge, the
+//   address at its left and the Arabic sentence to the right of it, so that the eye, reading
+//   from the right, takes the sentence first. Speech gives that order: the words after the
+//   address come first (a mark that leads them, such as ':', stays next to the address), then
+//   the address, then the words before it. "www.velmora.example : موقع البرنامج في الأنترنت هو"
+//   is heard as "موقع البرنامج في الأنترنت هو : www.velmora.example". A line whose address ends
+//   it, or whose Arabic stands only before the address, is in reading order already.
+// - Stray marks. A tanween (U+064B to U+064D) belongs on the last letter of a word; one that
+//   stands before a letter inside a word ("النٍصاب") is dropped, since speech would read it as
+//   an ending there. A fathatan before a word's last alef ("كتابًا") is where it is written.
 
 #include <string>
 #include <string_view>
 
 namespace zakat {
 
-// The text with every tatweel (U+0640) dropped; in each line, the dots that stand alone between
-// blanks or at a line's ends (" .. ", " .") dropped, runs of blanks made one blank and the
-// blanks at the line's ends dropped; lines left empty dropped, the others joined by a line feed
-// (CR LF or LF in the text). Letters, digits, addresses, numbers and every other mark stay as
-// they are.
+// The text as it is spoken: every tatweel (U+0640) dropped, and every tanween before a letter
+// inside a word; in each line, the dots that stand alone between blanks or at a line's ends
+// (" .. ", " .") dropped, runs of blanks made one blank and the blanks at the line's ends
+// dropped, and a line written in the screen's order put in reading order; lines left empty
+// dropped, the others joined by a line feed (CR LF or LF in the text). The Arabic decimal
+// separator between two digits becomes '.'. Letters, digits, addresses and every other mark stay
+// as they are.
 std::u16string SpeechText(std::u16string_view text);
+
+// The text with only its numbers made fit for speech (U+066B between two digits becomes '.'),
+// character for character: of the same length, so that a position in it is the same position in
+// the text shown. What a screen reader reads of a box, whose cursor and selection it follows.
+std::u16string SpokenNumbers(std::u16string_view text);
 
 } // namespace zakat

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window as a user sees it after start-up, and with the nisab panel open and a result
 // shown, into PNG files for the README: velmora_screenshots <output folder>.
+#include "stand_ins/stand_ins.h"
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/text.h"
@@ -10,18 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-class NoMessages final : public zakat::MessageBoxShower {
-public:
-    void Show(QWidget*, const zakat::Message&) override {}
-};
-
-class Instant final : public zakat::MotionPacer {
-public:
-    void Run(const zakat::SteppedMotion& motion, const std::function<void(float)>& apply) override {
-        apply(motion.last());
-    }
-};
 
 bool Save(QWidget& window, const QString& path) {
     QApplication::processEvents();
@@ -37,8 +26,8 @@ int main(int argc, char* argv[]) {
     zakat::SetUpApplication();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-    NoMessages messages;
-    Instant pacer;
+    zakat::testing::RecordingMessageBox messages;
+    zakat::testing::InstantPacer pacer;
     zakat::Form1 form(messages, pacer, u'.');
     form.Show();
     form.activateWindow();

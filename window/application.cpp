@@ -2,15 +2,12 @@
 #include "window/application.h"
 
 #include "window/translation.h"
+#include "window/version.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QStyleFactory>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string_view>
-#include <vector>
 
 namespace zakat {
 
@@ -96,147 +93,11 @@ std::string VersionText() {
     return "velmora " VELMORA_VERSION " (Qt " + std::string(qVersion()) + ")\n";
 }
 
-namespace {
-
-// What Qt said while the application was being made, until StartupWatch::Started().
-struct HeldMessage {
-    QtMsgType type;
-    std::string category;
-    QString text;
-};
-std::vector<HeldMessage>* held = nullptr;
-QtMessageHandler passOn = nullptr;
-bool platformChosen = false;
-
-void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtFatalMsg) {
-        held->push_back({type, context.category ? context.category : "", text});
-        return;
-    }
-    // Qt gives up: it found no display, or could not open the one it was given. Its first word on
-    // the platform says why, better than the advice to reinstall that ends its own message.
-    std::string line;
-    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        line = "لا شاشة تُفتح عليها النافذة / no display to open the window on (neither DISPLAY "
-               "nor WAYLAND_DISPLAY is set)";
-    } else {
-        QString reason = text.section(u'\n', 0, 0);
-        for (const HeldMessage& m : *held) {
-            if (m.category.starts_with("qt.qpa")) {
-                reason = m.text.section(u'\n', 0, 0);
-                break;
-            }
-        }
-        line = "تعذّر فتح النافذة / cannot open the window: " + reason.toStdString();
-    }
-    std::fprintf(stderr, "velmora: %s\n", line.c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-} // namespace
-
-StartupWatch::StartupWatch(int argc, const char* const argv[]) {
-    platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        platformChosen = platformChosen || arg == "-platform" || arg == "--platform";
-    }
-    held = new std::vector<HeldMessage>;
-    passOn = qInstallMessageHandler(Hold);
-}
-
-StartupWatch::~StartupWatch() {
-    Started();
-}
-
-void StartupWatch::Started() {
-    if (!held)
-        return;
-    qInstallMessageHandler(passOn);
-    for (const HeldMessage& m : *held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
-        if (passOn)
-            passOn(m.type, context, m.text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(m.text));
-    }
-    delete held;
-    held = nullptr;
-}
-
-namespace {
-
-QColor ClassicColour(QPalette::ColorGroup group, QPalette::ColorRole role) {
-    const bool disabled = group == QPalette::Disabled;
-    switch (role) {
-    case QPalette::Window:
-    case QPalette::Button:
-    case QPalette::Midlight:
-        return QColor::fromRgb(ClassicMenuColour);
-    case QPalette::Base:
-        return QColor::fromRgb(disabled ? ClassicMenuColour : ClassicWindowColour);
-    case QPalette::AlternateBase:
-    case QPalette::Light:
-    case QPalette::BrightText:
-    case QPalette::HighlightedText:
-        return QColor::fromRgb(ClassicWindowColour);
-    case QPalette::WindowText:
-    case QPalette::Text:
-    case QPalette::ButtonText:
-    case QPalette::ToolTipText:
-        return QColor::fromRgb(disabled ? ClassicGreyTextColour : ClassicTextColour);
-    case QPalette::Dark:
-    case QPalette::PlaceholderText:
-        return QColor::fromRgb(ClassicGreyTextColour);
-    case QPalette::Mid:
-        return QColor::fromRgb(0xA0A0A0);
-    case QPalette::Shadow:
-        return QColor::fromRgb(0x404040);
-    case QPalette::ToolTipBase:
-        return QColor::fromRgb(0xFFFFE1);
-    case QPalette::Link:
-        return QColor::fromRgb(0x0000FF);
-    case QPalette::LinkVisited:
-        return QColor::fromRgb(0x800080);
-    default:
-        break;
-    }
-    // The selection, and any role a later Qt adds (the accent colour): the classic selection.
-    return QColor::fromRgb(disabled ? ClassicGreyTextColour : 0x0A246A);
-}
-
-} // namespace
-
-QPalette ClassicPalette() {
-    QPalette palette;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            if (r != QPalette::NoRole)
-                palette.setColor(group, r, ClassicColour(group, r));
-        }
-    }
-    return palette;
-}
-
 void SetUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // Arabic, or the desktop's language where the program has a translation into it.
     UseLanguage(ProgramLanguage(QLocale::system().uiLanguages()));
-}
-
-void ChoosePlatform(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 } // namespace zakat

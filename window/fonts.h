@@ -6,19 +6,6 @@
 
 namespace zakat {
 
-// The window is designed in fonts of another desktop. Each is mapped, inside the program only,
-// to an installed font of like style with Arabic letters: the sans faces to sans faces, Times
-// New Roman to a serif (Naskh) face, Traditional Arabic to Amiri. Safe to call more than once.
-void InstallFontSubstitutes();
-
-// The installed family that stands in for a font the window was designed in: the first of its
-// substitutes that is installed (the last when none is), or the name itself when it has none.
-// A control's font names that family alone. Named by the design family, each font would first
-// send Qt to fontconfig for a sorted list of every installed font, for each design family and
-// each script, and then again for the stand-in it settles on: more start-up time than building
-// and painting the rest of the window.
-QString InstalledFamily(const QString& designFamily);
-
 // The font narrowed just enough for the text to fit a room of the given width: the largest
 // whole stretch up to 100 at which the text's advance is no wider than the room. Family, size
 // and weight stay. A font in which the text already fits comes back unchanged; where even the

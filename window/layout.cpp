@@ -4,9 +4,9 @@
 #include "window/layout.h"
 
 #include "window/accessibility.h"
-#include "window/application.h"
-#include "window/fonts.h"
 #include "window/pictures.h"
+#include "window/platform/classic_palette.h"
+#include "window/platform/font_substitutes.h"
 #include "window/text.h"
 #include "window/texts.h"
 #include "window/window.h"

@@ -5,6 +5,8 @@
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/platform/no_display.h"
+#include "window/platform/x_over_wayland.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/motion.h"
 
-#include <QAbstractEventDispatcher>
+#include "window/platform/wake_up.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,14 +49,8 @@ void ScreenClock::SleepUntil(TimePoint t) {
 void ScreenClock::Flush() {
     // Paints what has changed; the platform's input events stay in its queue.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // Qt's GLib event loop looks in the platform's queue only after a wake it has not seen yet.
-    // Input that arrives during the motion wakes it, and the frames see those wakes but leave
-    // the input queued. A motion run from a posted event (the window's activation) returns to a
-    // loop that would then not look there again until the next event of any kind: the keys
-    // typed meanwhile would wait for a mouse move. A fresh wake after each frame has the loop
-    // look as soon as the handler returns.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
+    // The frames see the wakes of the input they leave queued.
+    WakeEventLoop();
 }
 
 // Never longer than a fiftieth of a second, so that a screen that reports no rate, or a slow

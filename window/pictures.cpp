@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/pictures.h"
 
+#include "window/platform/image_format.h"
+
 #include <QFile>
-#include <QImage>
-#include <QImageReader>
 #include <QPixmapCache>
 
 namespace zakat {
@@ -17,26 +17,8 @@ QString TwiceTheSize(const QString& resource) {
     return QString(resource).insert(at, QStringLiteral("@2x"));
 }
 
-// The format that a picture's name gives; empty for a name this program never ships.
-QByteArray FormatOf(const QString& resource) {
-    if (resource.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
-        resource.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive))
-        return QByteArrayLiteral("jpeg");
-    if (resource.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return QByteArrayLiteral("png");
-    return {};
-}
-
-// Null where the file is missing or is not in the format of its name. The reader never guesses:
-// to guess, or to find the reader of a format that no plugin claims by name (PNG, which Qt reads
-// itself), it would load every image plugin installed and ask each in turn.
 QPixmap Read(const QString& resource) {
-    const QByteArray format = FormatOf(resource);
-    if (format.isEmpty())
-        return {};
-    QImageReader reader(resource, format);
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(ReadInNamedFormat(resource));
 }
 
 QPixmap Decode(const QString& resource, qreal devicePixelRatio) {

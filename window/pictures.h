@@ -13,13 +13,10 @@ namespace zakat {
 // with a device pixel ratio of 2: Qt then draws it pixel for pixel at 2 and scales it down at
 // 1.5, where an enlarged 1x picture would blur. Otherwise, and where no twin exists, it is the
 // picture itself. Either way the picture lays out at the size of the 1x picture.
-//
-// The picture is read in the one format its name ends in (".jpg" JPEG, ".png" PNG): Qt then
-// loads the plugin of that format alone (PNG needs none), where a reader left to guess would
-// load every image plugin installed to ask each whether it reads the file.
+// It is read in the format its name gives (window/platform/image_format.h).
 QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio);
 
-// An icon of the PNG files given with their sizes, each read as PNG (see LoadPicture).
+// An icon of the PNG files given with their sizes, each read as PNG.
 struct IconFile {
     const char* resource;
     int size;

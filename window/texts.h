@@ -7,6 +7,8 @@
 // Each text is used as it stands: a blank at either end or two in the middle is part of it.
 // Above each text: the control that shows it (window/layout.cpp places them) and its role.
 
+#include "window/version.h"
+
 #include <string_view>
 
 namespace zakat::texts {
@@ -76,13 +78,13 @@ inline constexpr std::u16string_view PanelName = u"حساب النِصاب";
 // The title: the web address (messages/catalogue.h), 8 blanks, the program's name, 12 blanks and
 // the version.
 inline constexpr std::u16string_view ProgramName = u"Velmora";
-inline constexpr std::u16string_view VersionText = u"الإصدار 2.1";
+inline constexpr std::u16string_view VersionText = u"الإصدار " VELMORA_VERSION_MAJOR_MINOR;
 inline constexpr int BlanksBeforeName = 8;
 inline constexpr int BlanksBeforeVersion = 12;
 
 // The window's name as screen readers say it: the program's name and its version, as in the
 // title, with an Arabic comma between them and without the web address that leads the title.
-inline constexpr std::u16string_view WindowName = u"Velmora، الإصدار 2.1";
+inline constexpr std::u16string_view WindowName = u"Velmora، الإصدار " VELMORA_VERSION_MAJOR_MINOR;
 // Between the parts of a result that screen readers announce (a value and the next caption).
 inline constexpr std::u16string_view AnnouncedPartsSeparator = u"، ";
 

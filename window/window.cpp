@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window.h"
 
-#include "window/application.h"
 #include "window/button.h"
-#include "window/desktop.h"
 #include "window/motion.h"
+#include "window/platform/activation.h"
+#include "window/platform/classic_palette.h"
+#include "window/platform/window_manager_undo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -25,11 +25,6 @@
 namespace zakat {
 
 namespace {
-
-// A window manager that maps a new window without activating it (one that guards the focus of
-// the window in use) would leave the strip waiting; its first frame counts as activation after
-// this long.
-constexpr int UnactivatedUnderWindowManagerMs = 250;
 
 // Once the program has ended, input that was queued meanwhile reaches no control.
 class InputAfterEnd final : public QObject {
@@ -57,7 +52,12 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientWidth_(clientWidthTwips)
-    , outerHeight_(outerHeightTwips) {
+    , outerHeight_(outerHeightTwips)
+    , activation_(new FirstActivation(
+          *this, [this] { return busy_ > 0; }, [this] { Q_EMIT Activate(); }))
+    , undo_(new WindowManagerUndo(
+          *this, [this] { return ClientSize(outerHeight_); }, [this] { return busy_ > 0; },
+          [this] { PutBack(); })) {
     // Set before any control exists, so that every control inherits it whole.
     setPalette(ClassicPalette());
     // Asked for here: a window asks Qt for its screen by where it stands, and before it is placed
@@ -138,6 +138,8 @@ void Window::SetCancelButton(Button* button) {
 
 void Window::End() {
     ended_ = true;
+    activation_->Stop();
+    undo_->Stop();
     QCoreApplication::instance()->installEventFilter(new InputAfterEnd(this));
     hide();
     QCoreApplication::exit(0);
@@ -254,10 +256,7 @@ void Window::Release() {
                 Q_EMIT Unload();
         });
     }
-    if (activatePending_) {
-        activatePending_ = false;
-        QTimer::singleShot(0, this, &Window::RequestActivate);
-    }
+    activation_->Release();
 }
 
 void Window::paintEvent(QPaintEvent* event) {
@@ -271,39 +270,12 @@ void Window::paintEvent(QPaintEvent* event) {
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
     painter.drawPixmap(0, 0, picture);
-    if (!painted_) {
-        painted_ = true;
-        // Once this first frame is on the screen: at the top of the event loop.
-        QTimer::singleShot(0, this, &Window::FirstFrameShown);
-    }
 }
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (QWindow* platformWindow = windowHandle())
         platformWindow->installEventFilter(this);
-}
-
-void Window::FirstFrameShown() {
-    if (activated_ || ended_)
-        return;
-    // Activated meanwhile, its Activate is on the way; with no window manager nothing will
-    // activate the window: its first frame does.
-    if (isActiveWindow() || !WindowManagerRuns(*this))
-        RequestActivate();
-    else
-        QTimer::singleShot(UnactivatedUnderWindowManagerMs, this, &Window::RequestActivate);
-}
-
-void Window::RequestActivate() {
-    if (activated_ || ended_)
-        return;
-    if (busy_ > 0) {
-        activatePending_ = true;
-        return;
-    }
-    activated_ = true;
-    Q_EMIT Activate();
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -322,28 +294,7 @@ bool Window::event(QEvent* event) {
         Settle();
         return true;
     }
-    // Activate runs from the event loop, not inside the activation's own delivery.
-    if (event->type() == QEvent::WindowActivate && !activated_)
-        QTimer::singleShot(0, this, &Window::RequestActivate);
     return QWidget::event(event);
-}
-
-void Window::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState) {
-        keepPending_ = true;
-        QMetaObject::invokeMethod(this, &Window::KeepSizeAndPlace, Qt::QueuedConnection);
-    }
-}
-
-void Window::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // A size of the window manager's: while the window grows or shrinks, the size it reports
-    // may be one step behind, so only a size off the design is undone, once it has settled.
-    if (event->size() != ClientSize(outerHeight_) && busy_ == 0 && !keepPending_) {
-        keepPending_ = true;
-        QMetaObject::invokeMethod(this, &Window::KeepSizeAndPlace, Qt::QueuedConnection);
-    }
 }
 
 void Window::moveEvent(QMoveEvent* event) {
@@ -358,12 +309,7 @@ void Window::moveEvent(QMoveEvent* event) {
     }
 }
 
-void Window::KeepSizeAndPlace() {
-    keepPending_ = false;
-    if (ended_)
-        return;
-    if (windowState() != Qt::WindowNoState)
-        setWindowState(Qt::WindowNoState);
+void Window::PutBack() {
     ApplyGeometry();
     // The client area's place, as it stood in its frame: a frame that the window manager took
     // away for a state of its own may not yet be back when this runs.

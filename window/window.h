@@ -13,7 +13,9 @@
 namespace zakat {
 
 class Button;
+class FirstActivation;
 class MotionPacer;
+class WindowManagerUndo;
 struct SteppedMotion;
 
 // The top-level window. Its outer size is held in twips on the frame it was designed with (three
@@ -88,9 +90,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -109,22 +109,17 @@ private:
     bool DropsPointer(const QEvent& event);
 
     void ApplyGeometry();
-    // Undoes what a window manager granted against the window's hints: a state other than the
-    // normal one, another size, or the place lost on the way.
-    void KeepSizeAndPlace();
-    void RequestActivate();
-    void FirstFrameShown();
+    // The designed size, and the place lost on the way where a window manager took it.
+    void PutBack();
     void Release();
 
     float clientWidth_;
     float outerHeight_;
-    bool activated_ = false;
-    bool painted_ = false;
-    bool activatePending_ = false;
     bool ended_ = false;
     int busy_ = 0;
     bool closePending_ = false;
-    bool keepPending_ = false;
+    FirstActivation* activation_;
+    WindowManagerUndo* undo_;
     // The outer top-left corner the window was last placed at, or moved to at its own size.
     QPoint place_;
     QPoint clientPlace_; // the client area's top-left corner there

@@ -48,10 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpeechCase{"TatweelAndDots", u"عفـوا .. يجب كتابة المدة بعدد السنين",
                    u"عفوا يجب كتابة المدة بعدد السنين"},
         SpeechCase{"DoubleBlankInACaption", u"إحسب  الزكاة", u"إحسب الزكاة"},
-        SpeechCase{"PaddedLabel", u" النٍصاب هـو  ", u"النٍصاب هو"},
-        SpeechCase{"AddressesAndNumbersKept",
-                   u"www.velmora.example : موقع البرنامج في الأنترنت هو الإصدار 2.1",
-                   u"www.velmora.example : موقع البرنامج في الأنترنت هو الإصدار 2.1"},
+        SpeechCase{"PaddedLabel", u" النـصاب هـو  ", u"النصاب هو"},
+        SpeechCase{"AddressesAndNumbersKept", u"Velmora، الإصدار 2.1 contact@velmora.example",
+                   u"Velmora، الإصدار 2.1 contact@velmora.example"},
         SpeechCase{"DotsInsideAWordKept", u"(85)غرام منه... بالنقد الحالي .",
                    u"(85)غرام منه... بالنقد الحالي"},
         SpeechCase{"OtherMarksKept", u"في الإصدارات القادمة سوف نضيف الآتي إن شـاء الله : -",
@@ -68,10 +67,66 @@ INSTANTIATE_TEST_SUITE_P(
         SpeechCase{"PaddedLastLine",
                    Spaces(6) + u"و" + Spaces(5) + u"في موقع Darvesto" + Spaces(5) +
                        u"www.velmora.example  ترقبوا جديدنا على ",
-                   u"و في موقع Darvesto www.velmora.example ترقبوا جديدنا على"},
+                   u"ترقبوا جديدنا على www.velmora.example و في موقع Darvesto"},
         SpeechCase{"OnlyPadding", Spaces(36) + Eol + u" .. " + Eol + u"ـــ", u""},
         SpeechCase{"Empty", u"", u""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The lines of the about and what's-new messages that the design writes in the order the screen
+// shows them, left to right against the right edge: heard with the Arabic sentence first.
+INSTANTIATE_TEST_SUITE_P(
+    ScreenOrder, Speech,
+    ::testing::Values(
+        SpeechCase{"AboutWebLine", u"www.velmora.example : موقع البرنامج في الأنترنت هو" + Eol,
+                   u"موقع البرنامج في الأنترنت هو : www.velmora.example"},
+        SpeechCase{"WhatsNewLastLine",
+                   Spaces(6) + u"و" + Spaces(5) + u"في موقع Darvesto" + Spaces(5) +
+                       u"www.velmora.example" + Spaces(2) + u"ترقبوا جديدنا على ",
+                   u"ترقبوا جديدنا على www.velmora.example و في موقع Darvesto"},
+        SpeechCase{"OnlyTheLineThatNeedsIt",
+                   u"لأي إستفسار أو ملا حظات نأمل مراسلتنا على العنوان التالي  " + Eol +
+                       u"Email : contact@velmora.example" + Spaces(48) + Eol +
+                       u"www.velmora.example : موقع البرنامج",
+                   u"لأي إستفسار أو ملا حظات نأمل مراسلتنا على العنوان التالي\n"
+                   u"Email : contact@velmora.example\nموقع البرنامج : www.velmora.example"},
+        SpeechCase{"ArabicBeforeTheAddressIsInOrder", u"ترقبوا جديدنا على www.velmora.example",
+                   u"ترقبوا جديدنا على www.velmora.example"},
+        SpeechCase{"ANameIsNoAddress", u"Velmora الإصدار 2.1", u"Velmora الإصدار 2.1"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Numbers in the three digit families, with and without a fraction: espeak-ng skips U+066B, and
+// reads '.' between digits of any family as the decimal point.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, Speech,
+    ::testing::Values(SpeechCase{"ArabicIndicFraction",
+                                 u"زكاة المبلغ الذي كتبته ٢٫٥١٢٥، الباقي ٩٧٫٩٨٧٥",
+                                 u"زكاة المبلغ الذي كتبته ٢.٥١٢٥، الباقي ٩٧.٩٨٧٥"},
+                      SpeechCase{"PersianFraction", u"۲٫۵۱۲۵", u"۲.۵۱۲۵"},
+                      SpeechCase{"WesternFraction", u"2.5125", u"2.5125"},
+                      SpeechCase{"NegativeFraction", u"-٠٫٥", u"-٠.٥"},
+                      SpeechCase{"WholeNumbers", u"النصاب للذهب فقط =  ٤٢٥٠ ۱۱۹۰ 1190",
+                                 u"النصاب للذهب فقط = ٤٢٥٠ ۱۱۹۰ 1190"},
+                      SpeechCase{"ASeparatorNotBetweenDigits", u"٫٥ ٥٫", u"٫٥ ٥٫"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Tanween belongs at a word's end; before a letter inside a word speech reads it as an ending.
+INSTANTIATE_TEST_SUITE_P(
+    Tanween, Speech,
+    ::testing::Values(SpeechCase{"NisabIsCaption", u" النٍصاب هـو  ", u"النصاب هو"},
+                      SpeechCase{"BeforeATatweel", u"النٍـصاب", u"النصاب"},
+                      SpeechCase{"AtAWordsEnd", u"مثقالٍ وكتابٌ", u"مثقالٍ وكتابٌ"},
+                      SpeechCase{"FathatanBeforeTheLastAlef", u"كتابًا ومستوًى", u"كتابًا ومستوًى"},
+                      SpeechCase{"BeforeAnAlefInsideAWord", u"كًاتب", u"كاتب"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A box's text as a screen reader reads it: one character for one, so that the cursor and the
+// selection it is told of stand where they stand on the screen.
+TEST(SpokenNumbers, ChangesOnlyTheSeparatorBetweenDigits) {
+    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"١٠٠٫٥")), test_text::Utf8(u"١٠٠.٥"));
+    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"۹۷٫۹۸۷۵")), test_text::Utf8(u"۹۷.۹۸۷۵"));
+    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"٫٥ ١٫")), test_text::Utf8(u"٫٥ ١٫"));
+    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u" النٍصاب هـو  ")), test_text::Utf8(u" النٍصاب هـو  "));
+}
 
 } // namespace
 } // namespace zakat

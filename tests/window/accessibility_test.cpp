@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"OpenPanel", u"Command7", QAccessible::Button, u"حساب النِصاب"},
         NameCase{"CalculateNisab", u"Command8", QAccessible::Button, u"إحسب النصاب"},
         NameCase{"ClosePanel", u"Command9", QAccessible::Button, u"إغلاق حساب النِصاب"},
-        NameCase{"NisabIs", u"Label8", QAccessible::StaticText, u"النٍصاب هو"},
+        NameCase{"NisabIs", u"Label8", QAccessible::StaticText, u"النصاب هو"},
         NameCase{"BelowNisabNote", u"Label10", QAccessible::StaticText,
                  u"ما دون هذا المبلغ لا زكاة عليه"},
         NameCase{"Panel", u"Picture1", QAccessible::Pane, u"حساب النِصاب"}),
@@ -220,7 +220,7 @@ TEST_F(AccessibilityTest, TheNisabAndTheNoZakatNoteAreAnnounced) {
     form->Command8->click();
     ASSERT_EQ(form->Label9->text(), QStringLiteral("1190"));
     EXPECT_EQ(Announcements(), (std::vector<QString>{
-                                   QStringLiteral("النٍصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه"),
+                                   QStringLiteral("النصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه"),
                                    QStringLiteral("المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه"),
                                }));
 
@@ -234,7 +234,7 @@ TEST_F(AccessibilityTest, TheNisabAndTheNoZakatNoteAreAnnounced) {
     form->Command8->click();
     EXPECT_EQ(
         Announcements(),
-        (std::vector<QString>{QStringLiteral("النٍصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه")}));
+        (std::vector<QString>{QStringLiteral("النصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه")}));
 }
 
 // ---- Message boxes -------------------------------------------------------------------------
@@ -291,7 +291,26 @@ INSTANTIATE_TEST_SUITE_P(
                 u"الحالي\n"
                 u"ملاحظه : لم أحدد النصاب في هذا البرنامج لأنه عام لجميع العملات وهي مختلفة في "
                 u"أقيامها\n"
-                u"آمل التأكد من النصاب للمبالغ الصغيرة"}),
+                u"آمل التأكد من النصاب للمبالغ الصغيرة"},
+        // The lines with the web address are heard in reading order.
+        BoxCase{"About", MsgAbout(), u"للتواصل",
+                u"هذا البرنامج لجميع المسلمين قيمته هي الدعاء لمبرمجه في ظهر الغيب فقط\n"
+                u"من أرفق معه فيروس أو ملف تجسس متعمدا فأسأل الله أن ينتقم منه عاجلا و أن يفضح "
+                u"أمره\n"
+                u"موقع البرنامج في الأنترنت هو : www.velmora.example\n"
+                u"لأي إستفسار أو ملا حظات نأمل مراسلتنا على العنوان التالي\n"
+                u"Email : contact@velmora.example"},
+        BoxCase{"WhatsNew", MsgWhatsNew(), u"جديدنا",
+                u"في هذا الإصدار تم إضافة معلومات عن نصاب المال\n"
+                u"في الإصدارات القادمة سوف نضيف الآتي إن شاء الله : -\n"
+                u"1- شرح عن الزكاة و أحكامها و أهميتها و حكمها الشرعي و عقاب من لايؤديها\n"
+                u"2- حساب زكاة المال للسنين القادمة في حال رغبة معرفتها\n"
+                u"3- إضافة حساب زكاة الذهب الذي دار عليه الحول\n"
+                u"4- إضافة بعض الروابط لمواقع تحتوي على مواضيع تخص الزكاة\n"
+                u"5- إضافة بعض الفتاوى الخاصة بزكاة المال و الذهب\n"
+                u"6- إيضاح زكاة المال للديون و حسابه\n"
+                u"7- رأي أحد العلماء بالمملكة العربية السعودية بالبرنامج و إيجازه له\n"
+                u"ترقبوا جديدنا على www.velmora.example و في موقع Darvesto"}),
     CaseName);
 
 // ---- The controls under the panel ----------------------------------------------------------

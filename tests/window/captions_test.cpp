@@ -4,6 +4,7 @@
 // buttons, which stand above the labels. And the narrowing that makes a caption fit its room.
 #include "fixture.h"
 #include "window/fonts.h"
+#include "window/platform/font_substitutes.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

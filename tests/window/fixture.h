@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A fresh Form1 for each test, with a message box that records what it is shown and returns at
-// once, and a pacer that applies every value of a motion at once and records the run.
+// A fresh Form1 for each test, with the stand-ins: a message box that records what it is shown
+// and returns at once, and a pacer that applies every value of a motion at once and records the
+// run.
 
+#include "stand_ins/stand_ins.h"
 #include "tests/utf8.h"
 #include "window/form1.h"
 #include "window/text.h"
@@ -34,48 +36,6 @@ inline void PrintTo(const QRect& r, std::ostream* out) {
 }
 
 namespace zakat::testing {
-
-struct ShownMessage {
-    Message message;
-    // What the boxes held while the message was up: the order of events shows in it.
-    QString text1, text3, text4;
-};
-
-class RecordingMessageBox final : public MessageBoxShower {
-public:
-    void Show(QWidget*, const Message& message) override {
-        shown.push_back({message, {}, {}, {}});
-        if (onShow)
-            onShow(shown.back());
-    }
-    std::vector<ShownMessage> shown;
-    std::function<void(ShownMessage&)> onShow;
-};
-
-struct MotionRun {
-    std::u16string name;
-    std::vector<float> values;
-    int pauseCount = 0;
-};
-
-class InstantPacer final : public MotionPacer {
-public:
-    void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
-        MotionRun run{std::u16string(motion.name), {}, motion.pauseCount};
-        run.values.reserve(static_cast<std::size_t>(motion.steps));
-        for (int i = 0; i < motion.steps; ++i) {
-            const float value = motion.first + motion.step * static_cast<float>(i);
-            run.values.push_back(value);
-            apply(value);
-            if (i == 0 && duringRun)
-                duringRun();
-        }
-        runs.push_back(std::move(run));
-    }
-    std::vector<MotionRun> runs;
-    // Called once in each run, after its first value: what happens while a motion runs.
-    std::function<void()> duringRun;
-};
 
 // Sends one typed character to a widget, as a key press the way a keyboard gives it.
 inline void TypeChar(QWidget* widget, QChar c) {

@@ -4,7 +4,7 @@
 // does), or with the desktop's theme changed while it is open, every pixel of the window and of
 // the open panel is the pixel of the window built on the light desktop. These tests set the
 // application's palette, so they run in a program of their own.
-#include "fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QAbstractButton>
 #include <QImage>

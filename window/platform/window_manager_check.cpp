@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/desktop.h"
+#include "window/platform/window_manager_check.h"
 
 #include <QGuiApplication>
 #include <QStringList>

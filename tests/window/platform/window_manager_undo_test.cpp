@@ -4,7 +4,7 @@
 // window manager is stood in for by the window's platform window: asked for a state or a size
 // through it, the offscreen platform changes the window's geometry and reports the new state,
 // as a window manager that ignores the window's hints does.
-#include "fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QWindow>
 

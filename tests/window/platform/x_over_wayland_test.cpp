@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform the program asks Qt for, from the environment and the command line it starts
 // with: X where a desktop offers both X and Wayland, and whatever the user chose otherwise.
-#include "window/application.h"
+#include "window/platform/x_over_wayland.h"
 
 #include <QByteArray>
+#include <QList>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
