@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/accessibility.h"
 
-#include "messages/speech.h"
 #include "window/button.h"
 #include "window/label.h"
+#include "window/message_dialog.h"
 #include "window/picture_box.h"
 #include "window/text.h"
 #include "window/text_box.h"
@@ -345,21 +345,21 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (!object->isWidgetType()) {
-        if (auto* notification = qobject_cast<Notification*>(object))
-            return new NotificationAccessible(notification);
-        return nullptr;
-    }
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("zakat::Button"))
-        return new ButtonAccessible(widget);
-    if (className == QLatin1String("zakat::TextBox"))
-        return new TextBoxAccessible(widget);
-    if (className == QLatin1String("zakat::Label"))
-        return new LabelAccessible(widget);
-    if (className == QLatin1String("zakat::PictureBox"))
-        return new PanelAccessible(widget);
+// By type, so that a control whose class is renamed keeps its interface.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* notification = qobject_cast<Notification*>(object))
+        return new NotificationAccessible(notification);
+    if (auto* button = qobject_cast<Button*>(object))
+        return new ButtonAccessible(button);
+    if (auto* box = qobject_cast<TextBox*>(object))
+        return new TextBoxAccessible(box);
+    if (auto* label = qobject_cast<Label*>(object))
+        return new LabelAccessible(label);
+    if (auto* panel = qobject_cast<PictureBox*>(object))
+        return new PanelAccessible(panel);
+    // Screen readers announce the message box as an alert, as they do the platform's.
+    if (auto* box = qobject_cast<MessageDialog*>(object))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }
 
@@ -371,10 +371,6 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
-}
-
-QString SpokenText(const QString& text) {
-    return Q(SpeechText(View(text)));
 }
 
 QString Heard(const QLabel& caption, const QString& value) {

@@ -8,6 +8,8 @@
 // while a handler runs a motion, as the keyboard's are. Results are announced as they appear, so
 // that a blind user hears them without moving the focus.
 
+#include "window/spoken_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,11 +18,9 @@ class QWidget;
 
 namespace zakat {
 
-// Puts the accessible interfaces of our controls in place; before any is asked for.
+// Puts the accessible interfaces of our controls and of the message box in place, before any is
+// asked for. One factory, matching by type.
 void InstallAccessibility();
-
-// The text as a screen reader should say it (messages/speech.h).
-QString SpokenText(const QString& text);
 
 // A result as it is heard: the caption of its label, then the value.
 QString Heard(const QLabel& caption, const QString& value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "window/accessibility.h"
 #include "window/translation.h"
 #include "window/version.h"
 
@@ -94,6 +95,7 @@ std::string VersionText() {
 }
 
 void SetUpApplication() {
+    InstallAccessibility();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // Arabic, or the desktop's language where the program has a translation into it.

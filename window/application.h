@@ -18,10 +18,11 @@ std::string HelpText();
 std::string VersionText();
 
 // The look every window of the program has, set once on the new QApplication: the Fusion style,
-// which shows the controls' own colours on every desktop, right to left, and the program's texts
-// and Qt's own (a text box's context menu) in the language of the desktop where the program has
-// a translation into it, in Arabic otherwise (window/translation.h). The program, its tests and its
-// tools all call it, so that what they see is what the user sees.
+// which shows the controls' own colours on every desktop, right to left, the program's texts and
+// Qt's own (a text box's context menu) in the desktop's language where the program has a
+// translation into it and in Arabic otherwise (window/translation.h), and what screen readers get
+// of it. The program, its tests and its tools all call it, so that what they see is what the user
+// sees.
 void SetUpApplication();
 
 } // namespace zakat

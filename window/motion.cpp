@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
-#include <thread>
 
 namespace zakat {
 
@@ -32,17 +32,25 @@ PacerClock::TimePoint ScreenClock::Now() {
 void ScreenClock::SleepUntil(TimePoint t) {
     // A screen reader asks the program about its window over the accessibility bus, and Qt
     // delivers each question to this thread as a posted call; a motion that only slept between
-    // frames would answer one question a frame, and the reader would stay silent until the
-    // motion ends. So the pacer answers them as they come while it waits: the calls posted to
-    // this thread run, and nothing else does. Input stays in the platform's queue, and painting
-    // waits for the next frame.
-    constexpr std::chrono::milliseconds Poll{1};
-    for (;;) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        const TimePoint now = Now();
-        if (now >= t)
-            return;
-        std::this_thread::sleep_until(std::min(t, now + Poll));
+    // frames would answer one question a frame. So the thread waits in Qt's event dispatcher,
+    // without user input, until a precise timer at t: it sleeps until then or until a call is
+    // posted, and answers each question as it comes. The dispatcher is asked directly, since a
+    // nested QEventLoop returns at once once the program has been told to end.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(t - Now());
+    if (wait <= std::chrono::milliseconds::zero()) {
+        // Time is up already: what has been posted is answered all the same.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.setSingleShot(true);
+    bool due = false;
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(wait);
+    while (!due && Now() < t) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -63,9 +63,10 @@ public:
     virtual Duration FrameInterval() = 0;
 };
 
-// The steady clock, the thread's sleep while the calls posted to this thread run (the
-// accessibility bus's among them), Qt's event loop without user input, and the refresh rate of
-// the primary screen (50 to 240 frames a second).
+// The steady clock; a sleep in Qt's event dispatcher without user input, woken by a precise
+// timer, in which the calls posted to this thread run as they come (the accessibility bus's
+// among them); Qt's event loop without user input to paint; and the refresh rate of the primary
+// screen (50 to 240 frames a second).
 class ScreenClock final : public PacerClock {
 public:
     TimePoint Now() override;

@@ -27,9 +27,6 @@ public:
 
     TextBox(QWidget* parent, const TwipsRect& rect);
 
-    // Shows the text from its beginning, the cursor at 0: a result wider than the box shows its
-    // sign and its leading digits. (setText leaves the cursor at the end.)
-    void ShowStart();
     // Gives the box the focus with its text selected, as Tab does, so that typing replaces it.
     void FocusSelectingAll();
 

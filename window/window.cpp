@@ -57,13 +57,32 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
           *this, [this] { return busy_ > 0; }, [this] { Q_EMIT Activate(); }))
     , undo_(new WindowManagerUndo(
           *this, [this] { return ClientSize(outerHeight_); }, [this] { return busy_ > 0; },
-          [this] { PutBack(); })) {
+          [this] { PutBack(); }))
+    , screens_(&Desktop()) {
     // Set before any control exists, so that every control inherits it whole.
     setPalette(ClassicPalette());
     // Asked for here: a window asks Qt for its screen by where it stands, and before it is placed
     // it stands at the top-left of the desktop, which may be another monitor.
     setScreen(QGuiApplication::primaryScreen());
     ApplyGeometry();
+    SetScreens(*screens_);
+}
+
+void Window::SetScreens(ScreenSource& screens) {
+    disconnect(screensWatch_);
+    screens_ = &screens;
+    screensWatch_ = connect(screens_, &ScreenSource::Changed, this, [this] {
+        // Once the change is whole: a monitor switched off takes its screen away, changes the
+        // desktop's size and perhaps the primary, one report after the other.
+        if (!std::exchange(screensPending_, true))
+            QMetaObject::invokeMethod(this, &Window::ScreensChanged, Qt::QueuedConnection);
+    });
+}
+
+void Window::ScreensChanged() {
+    screensPending_ = false;
+    if (placed_ && !ended_)
+        KeepPlaced();
 }
 
 QSize Window::ClientSize(float outerHeightTwips) const {
@@ -87,21 +106,26 @@ void Window::SetHeightTwips(float twips) {
 }
 
 void Window::MoveTwips(float left, float top, float reachHeightTwips) {
+    place_ = {TwipsToPixels(left), TwipsToPixels(top)};
+    reachHeight_ = reachHeightTwips;
+    placed_ = true;
+    KeepPlaced();
+}
+
+void Window::KeepPlaced() {
     // The frame as the window manager draws it, once it has framed the window; none before.
     const QRect frame = frameGeometry();
-    QSize reach(frame.width(), frame.height() - height() + ClientSize(reachHeightTwips).height());
+    const float reachHeight = std::max(reachHeight_, outerHeight_);
+    QSize reach(frame.width(), frame.height() - height() + ClientSize(reachHeight).height());
     // The window manager draws the frame in device pixels, and Qt gives its width in logical
     // ones, rounded: at a scale other than 1 it may be up to a logical pixel wider than it says.
     if (frame != geometry() && !qFuzzyCompare(devicePixelRatioF(), 1.0))
         reach += QSize(1, 1);
-    const QScreen* screen = this->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    place_ = KeepInside(area, {TwipsToPixels(left), TwipsToPixels(top)}, reach);
-    placed_ = true;
+    const QPoint at = KeepInside(Screen().available, place_, reach);
     QWindow* shown = Shown();
     if (!shown) {
         // Not yet on screen: the window manager is asked to put the frame's corner there.
-        move(place_);
+        move(at);
         clientPlace_ = geometry().topLeft();
         return;
     }
@@ -110,7 +134,7 @@ void Window::MoveTwips(float left, float top, float reachHeightTwips) {
     // there, whatever the widget reckons. Its frame is known by now, so the client area is
     // placed itself, and only if it stands elsewhere.
     const QMargins margins = shown->frameMargins();
-    clientPlace_ = place_ + QPoint(margins.left(), margins.top());
+    clientPlace_ = at + QPoint(margins.left(), margins.top());
     if (shown->position() != clientPlace_)
         shown->setPosition(clientPlace_);
 }
@@ -130,10 +154,7 @@ void Window::SetBackground(QColor colour, DeferredPicture picture) {
 void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
+    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 void Window::End() {
@@ -301,9 +322,11 @@ void Window::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // Where the user drags the window is its place from then on; where a window manager puts it
     // for a state of its own (maximised, full screen) is not.
+    // A move of the window's own (where it placed itself) leaves its place as it was: a place
+    // that the free area cut short is taken up again when the area grows back.
     QWindow* shown = Shown();
     if (placed_ && shown && shown->windowStates() == Qt::WindowNoState &&
-        shown->size() == ClientSize(outerHeight_)) {
+        shown->size() == ClientSize(outerHeight_) && shown->position() != clientPlace_) {
         place_ = shown->framePosition();
         clientPlace_ = shown->position();
     }
@@ -319,17 +342,24 @@ void Window::PutBack() {
 }
 
 QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer) {
-    const auto along = [](int wantedStart, int size, int areaStart, int areaSize) {
-        const int start = std::min(wantedStart, areaStart + areaSize - size);
-        return std::max(start, areaStart);
+    const auto along = [](int wantedStart, int size, int areaStart, int areaSize, bool endFirst) {
+        const int lastStart = areaStart + areaSize - size;
+        if (size > areaSize)
+            return endFirst ? lastStart : areaStart;
+        return std::clamp(wantedStart, areaStart, lastStart);
     };
-    return {along(wanted.x(), outer.width(), area.x(), area.width()),
-            along(wanted.y(), outer.height(), area.y(), area.height())};
+    return {along(wanted.x(), outer.width(), area.x(), area.width(), true),
+            along(wanted.y(), outer.height(), area.y(), area.height(), false)};
 }
 
 ScreenTwips ScreenOf(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    const QRect r = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    QRect r;
+    if (const auto* own = qobject_cast<const Window*>(&window)) {
+        r = own->Screen().geometry;
+    } else {
+        const QScreen* screen = window.screen();
+        r = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    }
     return {static_cast<float>(r.x()) * TwipsPerPixel, static_cast<float>(r.y()) * TwipsPerPixel,
             static_cast<float>(r.width()) * TwipsPerPixel,
             static_cast<float>(r.height()) * TwipsPerPixel};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "window/pictures.h"
+#include "window/screens.h"
 #include "window/twips.h"
 
 #include <QPixmap>
@@ -44,10 +45,19 @@ public:
     // Puts the window's outer top-left corner (its frame's, where a window manager draws one) at
     // left, top, keeping its size; or, where the window at the height it is about to reach would
     // then cross an edge of its screen's free area, just so far from there as keeps it inside. A
-    // window too large for the screen keeps its top-left corner on it, so that its title bar can
-    // be reached. The window system is asked to move the window only where it does not stand there
-    // already.
+    // window too wide for the free area keeps its right-hand side on it, where a right-to-left
+    // window starts, and one too high its top. The window system is asked to move the window
+    // only where it does not stand there already.
+    //
+    // That place (or the one the user drags the window to later) stays the window's own: whenever
+    // the screens change under the window (one added, removed, resized or turned, a panel taking
+    // a strip, another made primary), it goes back to it or as near as the new free area allows.
     void MoveTwips(float left, float top, float reachHeightTwips);
+
+    // Where the window learns its screen and its changes: the desktop's, unless another is given
+    // (tests give one of their own). The source must outlive the window.
+    void SetScreens(ScreenSource& screens);
+    ScreenArea Screen() const { return screens_->ScreenFor(*this); }
 
     // The picture is decoded as the window is first painted, for the screen it is painted on.
     void SetBackground(QColor colour, DeferredPicture picture);
@@ -109,6 +119,9 @@ private:
     bool DropsPointer(const QEvent& event);
 
     void ApplyGeometry();
+    // Puts the window at its own place, or as near as its screen's free area allows.
+    void KeepPlaced();
+    void ScreensChanged();
     // The designed size, and the place lost on the way where a window manager took it.
     void PutBack();
     void Release();
@@ -120,10 +133,16 @@ private:
     bool closePending_ = false;
     FirstActivation* activation_;
     WindowManagerUndo* undo_;
-    // The outer top-left corner the window was last placed at, or moved to at its own size.
+    // The outer top-left corner the window was last placed at, or dragged to at its own size:
+    // its own place, which it keeps inside its screen's free area.
     QPoint place_;
-    QPoint clientPlace_; // the client area's top-left corner there
+    // The client area's top-left corner where the window last stood at its own size.
+    QPoint clientPlace_;
+    float reachHeight_ = 0; // the outer height, in twips, that the place was chosen for
     bool placed_ = false;
+    ScreenSource* screens_;
+    QMetaObject::Connection screensWatch_;
+    bool screensPending_ = false;
     // From the end of a motion until what was queued meanwhile has been delivered: the spots the
     // motions swept, and how many motions have ended (one may end within the delivery).
     bool settling_ = false;
@@ -142,8 +161,9 @@ struct ScreenTwips {
 ScreenTwips ScreenOf(const QWidget& window);
 
 // The outer top-left corner nearest to wanted at which a window of the given outer size lies
-// inside area. Along an edge where the window is larger than the area, its left or top edge
-// stands at the area's.
+// inside area. Where the window is wider than the area, its right edge stands at the area's
+// (the side a right-to-left window starts from); where it is higher, its top edge stands at the
+// area's.
 QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer);
 
 } // namespace zakat

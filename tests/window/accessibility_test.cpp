@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace zakat::testing {
 namespace {
@@ -206,7 +207,8 @@ TEST_F(AccessibilityTest, TheZakatAndTheRemainderAreAnnouncedBeforeTheFocusMoves
 }
 
 TEST_F(AccessibilityTest, ARefusedCalculationAnnouncesNothing) {
-    form->Command1->click(); // no amount
+    TypeInto(form->Text2, QStringLiteral("2")); // a key enables the button; no amount
+    form->Command1->click();
     ASSERT_EQ(Shown(), std::vector<Message>{MsgAmountMissing()});
     EXPECT_TRUE(Announcements().empty());
 }
@@ -467,20 +469,29 @@ TEST_F(AccessibilityTest, ABoxReportsItsTextAndSelection) {
 // ---- The bus during a motion ---------------------------------------------------------------
 
 // Between two frames of a motion the program answers the calls posted to it (a screen reader's
-// questions come so), while the user's input stays queued until the handler returns.
+// questions come so), while the user's input stays queued until the motion is over. The wait is
+// the program's own, inside the panel's slide-in.
 TEST_F(AccessibilityTest, TheMotionsWaitAnswersPostedCallsAndKeepsInputQueued) {
-    form->Show();
-    form->Text1->FocusSelectingAll();
-    bool answered = false;
+    bool answered = false, answeredInTheWait = false, keyQueued = false, waited = false;
     const auto answer = [&] { answered = true; };
-    QMetaObject::invokeMethod(form.get(), answer, Qt::QueuedConnection);
-    qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
-    ScreenClock clock;
-    clock.SleepUntil(clock.Now());
-    EXPECT_TRUE(answered);
-    EXPECT_TRUE(form->Text1->text().isEmpty());
+    pacer.duringRun = [&] {
+        if (std::exchange(waited, true))
+            return;
+        QMetaObject::invokeMethod(form.get(), answer, Qt::QueuedConnection);
+        qt_private::QueueKey(form->windowHandle(), Qt::Key_7, QStringLiteral("7"));
+        ScreenClock clock;
+        clock.SleepUntil(clock.Now());
+        answeredInTheWait = answered;
+        keyQueued = form->Text1->text().isEmpty() && form->Text5->text().isEmpty();
+    };
+    form->Command7->click();
+    ASSERT_TRUE(waited);
+    EXPECT_TRUE(answeredInTheWait);
+    EXPECT_TRUE(keyQueued);
     RunEventLoop();
-    EXPECT_EQ(form->Text1->text(), QStringLiteral("7"));
+    // Typed during the slide-in: the gold box has the focus after it.
+    EXPECT_EQ(form->Text5->text(), QStringLiteral("7"));
+    EXPECT_TRUE(form->Text1->text().isEmpty());
 }
 
 } // namespace

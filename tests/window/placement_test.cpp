@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <cmath>
+#include <string_view>
 
 namespace zakat::testing {
 namespace {
@@ -65,10 +66,14 @@ const PlacementCase Cases[] = {
     // 9600 x 7200: left 1395, top 1897.5; the grown frame, 333 pixels high, ends at 460.
     {"Screen640x480", {640, 480}, {93, 127}},
     // 800 x 600 at a scale factor of 2 is 400 x 300 logical pixels: narrower than the window and
-    // lower than the grown one (333 pixels), which stands at the top-left corner.
-    {"Screen800x600Scale2", {400, 300}, {0, 0}},
-    // 6000 x 3000 twips: the formula's top, -202.5 twips, would lie above the screen.
-    {"Screen400x200", {400, 200}, {0, 0}},
+    // lower than the grown one, whose right edge stands at the screen's and its top at the
+    // screen's top. The screen's corner stays at 1000 pixels right of the desktop's edge; its
+    // frame is a logical pixel wide at each side, 450 pixels in all, and the window keeps a
+    // pixel more room for its rounding.
+    {"Screen800x600Scale2", {400, 300}, {1400 - 450 - 1, 0}},
+    // 6000 x 3000 twips: the formula's top, -202.5 twips, would lie above the screen; the screen
+    // stands 1000 pixels right of the desktop's edge.
+    {"Screen400x200", {400, 200}, {1400 - 452, 0}},
 };
 
 class Placement : public PlacementTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -77,11 +82,23 @@ TEST_P(Placement, CentredHighFromTheFirstShow) {
     const PlacementCase& c = GetParam();
     ASSERT_EQ(form->screen()->geometry().size(), c.screen) << "runs on a test screen of its size";
     form->Show();
-    // Seen first where Activate puts it: before Activate has run.
+    // Seen first where Activate puts it: before Activate has run. A window wider than its screen
+    // learns the width of its frame only once it is framed; its right edge stays where it was.
     EXPECT_TRUE(pacer.runs.empty());
-    EXPECT_EQ(form->frameGeometry().topLeft(), c.outerTopLeft);
+    const QRect first = form->frameGeometry();
     ShowAndGrow();
     EXPECT_EQ(grown_.topLeft(), c.outerTopLeft);
+    if (grown_.width() <= c.screen.width()) {
+        EXPECT_EQ(first.topLeft(), c.outerTopLeft);
+    } else {
+        // Placed before it was framed, its right edge stood at most its frame's width further
+        // (and the pixel kept for rounding at a scale other than 1).
+        const int frameWidth = grown_.width() - form->width();
+        const int slack = qFuzzyCompare(form->devicePixelRatioF(), 1.0) ? 0 : 1;
+        EXPECT_EQ(first.top(), c.outerTopLeft.y());
+        EXPECT_GE(first.right(), grown_.right());
+        EXPECT_LE(first.right(), grown_.right() + frameWidth + slack);
+    }
     EXPECT_EQ(form->HeightTwips(), 5305.0f);
 }
 
@@ -104,18 +121,31 @@ TEST_F(PlacementTest, GrownWindowLiesInsideTheScreenWheneverItFits) {
     // up to one logical pixel more room than it seems to need.
     const int slack = qFuzzyCompare(form->devicePixelRatioF(), 1.0) ? 0 : 1;
     const int frameHeight = grown_.height() - form->height();
-    EXPECT_EQ(before_.left(), grown_.left());
+    if (grown_.width() <= area.width()) {
+        EXPECT_EQ(before_.left(), grown_.left());
+    } else {
+        // Wider than the screen: placed before it was framed, its right edge stood at most its
+        // frame's width further right.
+        const int frameWidth = grown_.width() - form->width();
+        EXPECT_GE(before_.right(), grown_.right());
+        EXPECT_LE(before_.right(), grown_.right() + frameWidth + slack);
+    }
     EXPECT_GE(before_.top(), grown_.top());
     EXPECT_LE(before_.top(), grown_.top() + frameHeight + slack);
 
     // Along each edge: where the grown window fits, the formula's place if it lies inside, else
-    // the place that crosses no edge and is nearest to it; where it does not fit, its left or top
-    // edge at the screen's, so that the title bar can be reached.
+    // the place that crosses no edge and is nearest to it; where it does not fit, its right edge
+    // at the screen's (the side a right-to-left window starts from), its top at the screen's top.
     const auto along = [slack](const char* axis, int start, int size, int formulaStart,
                                int areaStart, int areaSize) {
         SCOPED_TRACE(axis);
         if (size > areaSize) {
-            EXPECT_EQ(start, areaStart);
+            if (std::string_view(axis) == "across") {
+                EXPECT_GE(start + size, areaStart + areaSize - slack);
+                EXPECT_LE(start + size, areaStart + areaSize);
+            } else {
+                EXPECT_EQ(start, areaStart);
+            }
             return;
         }
         EXPECT_GE(start, areaStart);

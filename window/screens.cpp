@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/screens.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace zakat {
+
+DesktopScreens::DesktopScreens(QObject* parent)
+    : ScreenSource(parent) {
+    for (QScreen* screen : QGuiApplication::screens())
+        Watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        Watch(screen);
+        Q_EMIT Changed();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenSource::Changed);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &ScreenSource::Changed);
+}
+
+void DesktopScreens::Watch(QScreen* screen) {
+    // A turned screen reports its new geometry too.
+    connect(screen, &QScreen::geometryChanged, this, &ScreenSource::Changed);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenSource::Changed);
+}
+
+ScreenArea DesktopScreens::ScreenFor(const QWidget& window) const {
+    // A window not yet shown stands nowhere yet: its screen is the one it was given.
+    const QRect frame = window.isVisible() ? window.frameGeometry() : QRect();
+    const QScreen* best = nullptr;
+    qint64 bestShare = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry() & frame;
+        const qint64 share = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (share > bestShare) {
+            best = screen;
+            bestShare = share;
+        }
+    }
+    if (!best)
+        best = window.screen();
+    if (!best)
+        best = QGuiApplication::primaryScreen();
+    if (!best)
+        return {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)};
+    return {best->geometry(), best->availableGeometry()};
+}
+
+ScreenSource& Desktop() {
+    static DesktopScreens* const screens = new DesktopScreens(qGuiApp);
+    return *screens;
+}
+
+} // namespace zakat
