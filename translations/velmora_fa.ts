@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="ar">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>MS Sans Serif</source>
+        <extracomment>The face for the texts designed in this font, in your language: the name of an installed font family. Leave it as it stands to keep the face the Arabic window has.</extracomment>
+        <translation>MS Sans Serif</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Tahoma</source>
+        <translation>Tahoma</translation>
+    </message>
+    <message>
+        <source>Times New Roman</source>
+        <translation>Nazli</translation>
+    </message>
+    <message>
+        <source>Traditional Arabic</source>
+        <translation>Traditional Arabic</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <extracomment>The face for the message boxes, in your language: the name of an installed font family. Leave it as it stands to keep the desktop&apos;s own font.</extracomment>
+        <translation>Desktop</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>إنتبه</source>
@@ -39,11 +68,11 @@
     <message>
         <source>لاتنس أن تدعو لمن قام و ساهم بعمل هذا البرنامج </source>
         <extracomment>Shown as the program ends: remember in your prayers those who made this program.</extracomment>
-        <translation>فراموش نکنید برای کسانی که این برنامه را ساختند و در آن سهم داشتند دعا کنید.</translation>
+        <translation>سازندگان این برنامه را در دعای خیر فراموش نکنید.</translation>
     </message>
     <message>
         <source>عفوا .. الرقم كبير جدا ولا يمكن حسابه .</source>
-        <translation>ببخشید، این عدد بیش از اندازه بزرگ است و حساب نمی‌شود.</translation>
+        <translation>ببخشید، این عدد برای حساب بیش از حد بزرگ است.</translation>
     </message>
     <message>
         <source>    النصاب للفضة فقط =   </source>
@@ -185,6 +214,112 @@
         <source>حساب زكاة المال حسب غرام الفضة =  </source>
         <extracomment>The tip on the silver price box after a calculation; the silver nisab follows it.</extracomment>
         <translation>نصاب مال بر پایهٔ گرم نقره =  </translation>
+    </message>
+</context>
+<context>
+    <name>zakat::Form1</name>
+    <message>
+        <source>حساب النِصاب</source>
+        <translation>حساب نصاب</translation>
+    </message>
+    <message>
+        <source>إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم</source>
+        <translation>قیمت امروز یک گرم نقرهٔ خالص را اینجا بنویسید</translation>
+    </message>
+    <message>
+        <source>إغلاق حساب النِصاب</source>
+        <translation>بستن حساب نصاب</translation>
+    </message>
+    <message>
+        <source>إحسب النصاب</source>
+        <translation>حساب نصاب</translation>
+    </message>
+    <message>
+        <source>إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم</source>
+        <translation>قیمت امروز یک گرم طلای خالص را اینجا بنویسید</translation>
+    </message>
+    <message>
+        <source> سعر الغرام اليوم من الفضة الخام هو </source>
+        <translation> قیمت امروز یک گرم نقرهٔ خالص </translation>
+    </message>
+    <message>
+        <source>المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه</source>
+        <translation>مبلغی که نوشتید با این قیمت‌ها زکات ندارد</translation>
+    </message>
+    <message>
+        <source> ما دون هذا المبلغ لا زكاة عليه</source>
+        <translation> کمتر از این مبلغ زکات ندارد</translation>
+    </message>
+    <message>
+        <source> النٍصاب هـو  </source>
+        <translation> نصاب برابر است با  </translation>
+    </message>
+    <message>
+        <source> سعر الغرام اليوم من الذهب  الخام هو </source>
+        <translation> قیمت امروز یک گرم طلای خالص </translation>
+    </message>
+    <message>
+        <source>ما الجديد ؟</source>
+        <translation>تازه‌ها</translation>
+    </message>
+    <message>
+        <source>نِصاب المال</source>
+        <translation>نصاب مال</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>؟</translation>
+    </message>
+    <message>
+        <source>عن البرنامج وللتواصل</source>
+        <translation>دربارهٔ برنامه و تماس با ما</translation>
+    </message>
+    <message>
+        <source>حساب جديد</source>
+        <translation>حساب تازه</translation>
+    </message>
+    <message>
+        <source>خروج</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>إحسب  الزكاة</source>
+        <translation>حساب زکات</translation>
+    </message>
+    <message>
+        <source>قال تعالى</source>
+        <translation>قال تعالی</translation>
+    </message>
+    <message>
+        <source>الباقي بعد خصم الزكاة</source>
+        <translation>باقی‌مانده پس از زکات</translation>
+    </message>
+    <message>
+        <source>زكاة المبلغ الذي كتبته</source>
+        <translation>زکات مبلغی که نوشتید</translation>
+    </message>
+    <message>
+        <source>المدة بالسنين الماضية</source>
+        <translation>چند سال گذشته است</translation>
+    </message>
+    <message>
+        <source> المبلغ المراد معرفة زكاته</source>
+        <translation> مبلغ مورد نظر برای زکات</translation>
+    </message>
+    <message>
+        <source>الإصدار</source>
+        <extracomment>Before the version&apos;s number, in the title and in the window&apos;s spoken name.</extracomment>
+        <translation>نسخهٔ</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <extracomment>A comma and a blank, between the parts of what a screen reader says.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>موافق</source>
+        <extracomment>The button that closes a message.</extracomment>
+        <translation>تأیید</translation>
     </message>
 </context>
 </TS>

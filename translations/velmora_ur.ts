@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur" sourcelanguage="ar">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>MS Sans Serif</source>
+        <extracomment>The face for the texts designed in this font, in your language: the name of an installed font family. Leave it as it stands to keep the face the Arabic window has.</extracomment>
+        <translation>MS Sans Serif</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Noto Naskh Arabic UI</translation>
+    </message>
+    <message>
+        <source>Tahoma</source>
+        <translation>Tahoma</translation>
+    </message>
+    <message>
+        <source>Times New Roman</source>
+        <translation>Lateef</translation>
+    </message>
+    <message>
+        <source>Traditional Arabic</source>
+        <translation>Traditional Arabic</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <extracomment>The face for the message boxes, in your language: the name of an installed font family. Leave it as it stands to keep the desktop&apos;s own font.</extracomment>
+        <translation>Noto Naskh Arabic UI</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>إنتبه</source>
@@ -132,7 +161,7 @@
     </message>
     <message>
         <source>1- شرح عن الزكاة و أحكامها و أهميتها و حكمها الشرعي و عقاب من لايؤديها .</source>
-        <translation>1- زکوٰۃ کی وضاحت، اس کے احکام، اہمیت، شرعی حکم اور ادا نہ کرنے والے کی سزا۔</translation>
+        <translation>1- زکوٰۃ، اس کے احکام، اہمیت، شرعی حیثیت اور ادا نہ کرنے کی سزا۔</translation>
     </message>
     <message>
         <source>2- حساب زكاة المال للسنين القادمة في حال رغبة معرفتها .</source>
@@ -156,7 +185,7 @@
     </message>
     <message>
         <source>7- رأي أحد العلماء بالمملكة العربية السعودية بالبرنامج و إيجازه له . </source>
-        <translation>7- سعودی عرب کے ایک عالم کی اس پروگرام کے بارے میں رائے اور اس کی منظوری۔</translation>
+        <translation>7- پروگرام پر سعودی عرب کے ایک عالم کی رائے اور تائید۔</translation>
     </message>
     <message>
         <source>و</source>
@@ -166,12 +195,12 @@
     <message>
         <source>في موقع Darvesto</source>
         <extracomment>Darvesto is the name of a web site; the program&apos;s web address follows.</extracomment>
-        <translation>Darvesto کی ویب سائٹ پر</translation>
+        <translation>Darvesto پر</translation>
     </message>
     <message>
         <source>  ترقبوا جديدنا على </source>
         <extracomment>The last line ends with this; the web address stands before it.</extracomment>
-        <translation>  ہماری نئی چیزوں کے لیے دیکھتے رہیں </translation>
+        <translation>  ہمارا نیا کام دیکھیں </translation>
     </message>
 </context>
 <context>
@@ -185,6 +214,112 @@
         <source>حساب زكاة المال حسب غرام الفضة =  </source>
         <extracomment>The tip on the silver price box after a calculation; the silver nisab follows it.</extracomment>
         <translation>چاندی کے گرام سے مال کا نصاب =  </translation>
+    </message>
+</context>
+<context>
+    <name>zakat::Form1</name>
+    <message>
+        <source>حساب النِصاب</source>
+        <translation>حسابِ نصاب</translation>
+    </message>
+    <message>
+        <source>إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم</source>
+        <translation>یہاں خالص چاندی کے ایک گرام کی آج کی قیمت لکھیں</translation>
+    </message>
+    <message>
+        <source>إغلاق حساب النِصاب</source>
+        <translation>نصاب کا حساب بند کریں</translation>
+    </message>
+    <message>
+        <source>إحسب النصاب</source>
+        <translation>نصاب نکالیں</translation>
+    </message>
+    <message>
+        <source>إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم</source>
+        <translation>یہاں خالص سونے کے ایک گرام کی آج کی قیمت لکھیں</translation>
+    </message>
+    <message>
+        <source> سعر الغرام اليوم من الفضة الخام هو </source>
+        <translation> آج خالص چاندی کی فی گرام قیمت </translation>
+    </message>
+    <message>
+        <source>المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه</source>
+        <translation>ان قیمتوں کے حساب سے آپ کی لکھی رقم پر زکوٰۃ نہیں</translation>
+    </message>
+    <message>
+        <source> ما دون هذا المبلغ لا زكاة عليه</source>
+        <translation> اس سے کم رقم پر زکوٰۃ نہیں</translation>
+    </message>
+    <message>
+        <source> النٍصاب هـو  </source>
+        <translation> نصاب ہے  </translation>
+    </message>
+    <message>
+        <source> سعر الغرام اليوم من الذهب  الخام هو </source>
+        <translation> آج خالص سونے کی فی گرام قیمت </translation>
+    </message>
+    <message>
+        <source>ما الجديد ؟</source>
+        <translation>نیا کیا ہے؟</translation>
+    </message>
+    <message>
+        <source>نِصاب المال</source>
+        <translation>مال کا نصاب</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>؟</translation>
+    </message>
+    <message>
+        <source>عن البرنامج وللتواصل</source>
+        <translation>پروگرام کے بارے میں اور رابطہ</translation>
+    </message>
+    <message>
+        <source>حساب جديد</source>
+        <translation>نیا حساب</translation>
+    </message>
+    <message>
+        <source>خروج</source>
+        <translation>باہر</translation>
+    </message>
+    <message>
+        <source>إحسب  الزكاة</source>
+        <translation>زکوٰۃ نکالیں</translation>
+    </message>
+    <message>
+        <source>قال تعالى</source>
+        <translation>ارشادِ باری</translation>
+    </message>
+    <message>
+        <source>الباقي بعد خصم الزكاة</source>
+        <translation>زکوٰۃ کے بعد باقی رقم</translation>
+    </message>
+    <message>
+        <source>زكاة المبلغ الذي كتبته</source>
+        <translation>آپ کی لکھی رقم کی زکوٰۃ</translation>
+    </message>
+    <message>
+        <source>المدة بالسنين الماضية</source>
+        <translation>گزرے ہوئے سال</translation>
+    </message>
+    <message>
+        <source> المبلغ المراد معرفة زكاته</source>
+        <translation> زکوٰۃ کے لیے رقم</translation>
+    </message>
+    <message>
+        <source>الإصدار</source>
+        <extracomment>Before the version&apos;s number, in the title and in the window&apos;s spoken name.</extracomment>
+        <translation>ورژن</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <extracomment>A comma and a blank, between the parts of what a screen reader says.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>موافق</source>
+        <extracomment>The button that closes a message.</extracomment>
+        <translation>ٹھیک ہے</translation>
     </message>
 </context>
 </TS>

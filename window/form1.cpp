@@ -7,6 +7,7 @@
 #include "messages/catalogue.h"
 #include "window/accessibility.h"
 #include "window/digits.h"
+#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/pictures.h"
 #include "window/platform/font_substitutes.h"
@@ -48,13 +49,14 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     , catalogue_(ApplicationTranslator()) {
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
+    const QString version = Tr(texts::VersionWord) + u' ' + Q(texts::VersionNumber);
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
-                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
-                   Q(texts::VersionText));
-    setAccessibleName(Q(texts::WindowName));
+                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') + version);
+    // The name and the version, without the web address that leads the title.
+    setAccessibleName(Q(texts::ProgramName) + Tr(texts::SpokenPartsSeparator) + version);
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    QFont font(InstalledFamily(Q(layout::WindowFontFamily)));
+    QFont font(FaceFor(Q(layout::WindowFontFamily)));
     font.setPointSizeF(layout::WindowFontPoints);
     setFont(font);
     BuildControls();

@@ -9,7 +9,9 @@
 // Form1::Controls() (window/layout.cpp), a member of Form1 and its handlers.
 //
 // Each text is one UTF-8 source string, used as it stands (a blank at either end or two in the
-// middle is part of it); Text() makes the control's text from it.
+// middle is part of it); Text() makes the control's text from it, in the language of the window.
+// The texts are the design's Arabic, each marked for the translation files by QT_TR_NOOP: their
+// translations are Form1's.
 
 #include "window/twips.h"
 
@@ -124,7 +126,8 @@ inline constexpr float WindowFontPoints = 8.25f;
 inline constexpr std::uint32_t ShapeColour = 0xFF0000;
 inline constexpr int ShapePenPixels = 2;
 
-// A control's text, from its source string in the table.
+// A control's text, from its source string in the table: its translation into the language of
+// the window, the Arabic itself where there is none.
 QString Text(const char* source);
 
 // Makes every control of the form from its row, in the order of the table (the panel first, so
