@@ -2,9 +2,9 @@
 #pragma once
 
 // What screen readers get of the window. Our controls give them their own accessible
-// interfaces: names fit for speech (window/texts.h names the buttons whose captions say too
-// little), the controls the nisab panel covers reported as not showing and refusing every
-// action while it covers them, and presses and edits through the accessibility bus held back
+// interfaces: names fit for speech (the table of controls names the buttons whose captions say
+// too little), hidden controls (those the nisab panel covers) reported as not showing and
+// refusing every action, and presses and edits through the accessibility bus held back
 // while a handler runs a motion, as the keyboard's are. Results are announced as they appear, so
 // that a blind user hears them without moving the focus.
 
@@ -26,13 +26,8 @@ void InstallAccessibility();
 QString Heard(const QLabel& caption, const QString& value);
 
 // Has screen readers say the parts, one after the other, without moving the focus; nothing on
-// the screen changes. Qt 6.8 and later announce them as such; before, a notification of the
-// window that shows itself stands in, which Orca speaks as it comes.
+// the screen changes. Qt 6.8 and later announce them as such; before, a notification that shows
+// itself in a status bar of the window stands in, which Orca speaks as it comes, without a role.
 void Announce(QWidget& window, const QStringList& parts);
-
-// While covered, a control is not showing for screen readers, has no place on the screen and
-// takes no action, no focus and no edit from them.
-void SetCovered(QWidget& control, bool covered);
-bool IsCovered(const QWidget& control);
 
 } // namespace zakat

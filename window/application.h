@@ -11,7 +11,8 @@ namespace zakat {
 struct CommandLine {
     enum class Request { Run, Help, Version, Mistake };
     Request request = Request::Run;
-    std::string mistake; // for Mistake: what is wrong, in one line
+    std::string mistake;      // for Mistake: what is wrong, in one line
+    bool styleChosen = false; // -style NAME was given: Qt applies it, and the program keeps it
 };
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 std::string HelpText();
@@ -22,7 +23,8 @@ std::string VersionText();
 // Qt's own (a text box's context menu) in the desktop's language where the program has a
 // translation into it and in Arabic otherwise (window/translation.h), and what screen readers get
 // of it. The program, its tests and its tools all call it, so that what they see is what the user
-// sees.
-void SetUpApplication();
+// sees. Where the user chose a style (-style NAME), Qt has applied it and it stays: the window
+// keeps its own colours and faces under any style.
+void SetUpApplication(bool keepChosenStyle = false);
 
 } // namespace zakat

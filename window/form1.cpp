@@ -17,6 +17,7 @@
 
 #include <QIcon>
 #include <algorithm>
+#include <utility>
 
 namespace zakat {
 
@@ -142,15 +143,20 @@ void Form1::PlaceCentredHigh() {
 }
 
 void Form1::CoverWindow(bool covered) {
-    // The controls beneath the panel take no focus while it covers them, and screen readers see
-    // what the eye sees: the panel's controls, and not those beneath it.
+    // The panel's picture hides what it covers, so the controls under it are hidden too: then
+    // they take no click, no Tab and no focus, and screen readers see what the eye sees. Those
+    // hidden here, and only those, come back when it slides away.
+    if (!covered) {
+        for (QWidget* control : std::exchange(hiddenUnderPanel_, {}))
+            control->show();
+        return;
+    }
     for (const layout::Row& row : Controls()) {
-        if (!(row.flags & layout::Covered))
-            continue;
         QWidget* control = layout::ControlOf(*this, row);
-        if (qobject_cast<TextBox*>(control) || qobject_cast<Button*>(control))
-            control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
-        SetCovered(*control, covered);
+        if ((row.flags & layout::Covered) && !control->isHidden()) {
+            control->hide();
+            hiddenUnderPanel_.push_back(control);
+        }
     }
 }
 
@@ -246,11 +252,14 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command3_Click() {
+    // The focus first: a screen reader then says the amount box as the focus reaches it. Emptied
+    // after, the box is the same, but Orca 43 takes the focus of a box that has just been emptied
+    // for a move of its cursor, and says nothing.
+    Text1->FocusSelectingAll();
     Text1->setText(QString());
     Text3->setText(QString());
     Text4->setText(QString());
     Command1->setEnabled(false);
-    Text1->FocusSelectingAll();
 }
 
 void Form1::Command4_Click() {
@@ -269,18 +278,20 @@ void Form1::Command6_Click() {
 
 void Form1::Command7_Click() {
     Picture1->setVisible(true);
-    CoverWindow(true);
     Label9->setText(QString());
     Label9->adjustSize();
     Label10->setVisible(false);
     Text5->setText(QString());
     Text6->setText(QString());
+    // The instructions again, in place of the nisab tips of an earlier calculation; set before
+    // the motion and the focus, since a screen reader reads a box's tip as the focus reaches it.
+    Text5->setToolTip(layout::Text(RowOf(Text5).tip));
+    Text6->setToolTip(layout::Text(RowOf(Text6).tip));
     RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTopTwips(value); });
     Label11->setVisible(false);
     Text5->FocusSelectingAll();
-    // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->setToolTip(layout::Text(RowOf(Text5).tip));
-    Text6->setToolTip(layout::Text(RowOf(Text6).tip));
+    // Seen until the panel stands over them, then covered.
+    CoverWindow(true);
 }
 
 void Form1::Command8_Click() {
@@ -312,6 +323,13 @@ void Form1::Command8_Click() {
     Label9->adjustSize();
     Label9->setVisible(true);
     Label10->setVisible(true);
+    // The tips first: a screen reader reads the gold box's tip as the focus reaches it, and may
+    // ask for either during the note's slide.
+    // They are worded as the calculation words them, in the language of the window.
+    Text5->setToolTip(Tr(GoldTipLabel) +
+                      InFamily(Q(WholeToText(outcome.goldNisab)), goldDigits, separator_));
+    Text6->setToolTip(Tr(SilverTipLabel) +
+                      InFamily(Q(WholeToText(outcome.silverNisab)), silverDigits, separator_));
     Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
@@ -321,17 +339,13 @@ void Form1::Command8_Click() {
     } else {
         Label11->setVisible(false);
     }
-    // The tips as the calculation words them, in the language of the window.
-    Text5->setToolTip(Tr(GoldTipLabel) +
-                      InFamily(Q(WholeToText(outcome.goldNisab)), goldDigits, separator_));
-    Text6->setToolTip(Tr(SilverTipLabel) +
-                      InFamily(Q(WholeToText(outcome.silverNisab)), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
+    // What the panel covers is seen again as it slides away.
+    CoverWindow(false);
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
     Picture1->setVisible(false);
-    CoverWindow(false);
     // Back to the button that opened the panel, so that the keyboard goes on at once.
     Command7->setFocus();
 }

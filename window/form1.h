@@ -3,11 +3,10 @@
 
 // Form1, the program's one window. Its controls are built from its table of controls
 // (Controls(), in window/layout.cpp), which also connects their events, and it is a set of event
-// handlers: each reads the texts
-// of its controls, asks the calculation core (calc/) for an outcome, then writes texts, moves the
-// focus and shows messages from the catalogue (messages/). All state of the program is the state of
-// these controls. Two seams come from outside: the message box, and the pacer that runs the stepped
-// motions; tests pass recording ones.
+// handlers: each reads the texts of its controls, asks the calculation core (calc/) for an
+// outcome, then writes texts, moves the focus and shows messages from the catalogue (messages/).
+// All state of the program is the state of these controls. Two seams come from outside: the
+// message box, and the pacer that runs the stepped motions; tests pass recording ones.
 //
 // Start: Load shrinks the window to a strip; Activate centres it and grows it. The zakat entry
 // (Text1, Text2, Command1, Command3 to Command6) calculates in the window; the nisab panel
@@ -26,6 +25,7 @@
 #include "window/window.h"
 
 #include <span>
+#include <vector>
 
 namespace zakat {
 
@@ -87,7 +87,7 @@ private:
     void RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply);
     // Where Activate puts the window: centred across the screen, higher than centred.
     void PlaceCentredHigh();
-    // While the panel covers the window, the window's own controls take no focus.
+    // Hides the controls of the window that the shown panel covers, or shows them again.
     void CoverWindow(bool covered);
     void Box_TextTooLong();
 
@@ -123,6 +123,7 @@ private:
     MessageBoxShower& messages_;
     MotionPacer& pacer_;
     char16_t separator_;
+    std::vector<QWidget*> hiddenUnderPanel_; // while the panel covers them
     // The messages in the language of the window.
     MessageCatalogue catalogue_;
 };

@@ -66,6 +66,7 @@ private:
 
 void QtMessageBoxShower::Show(QWidget* owner, const Message& message) {
     MessageDialog dialog(owner, message);
+    dialog.Place(owner);
     const HeldKeysIgnored heldKeys(dialog);
     dialog.exec();
 }
