@@ -68,7 +68,7 @@
     <message>
         <source>لاتنس أن تدعو لمن قام و ساهم بعمل هذا البرنامج </source>
         <extracomment>Shown as the program ends: remember in your prayers those who made this program.</extracomment>
-        <translation>اس پروگرام کے بنانے والوں اور اس میں حصہ لینے والوں کے لیے دعا کرنا نہ بھولیں۔</translation>
+        <translation>اس پروگرام کے بنانے والوں کو اپنی دعاؤں میں یاد رکھیں۔</translation>
     </message>
     <message>
         <source>عفوا .. الرقم كبير جدا ولا يمكن حسابه .</source>
