@@ -177,6 +177,8 @@ void Form1::Form_Unload() {
 }
 
 void Form1::Command2_Click() {
+    // The reminder is the last thing a screen reader says.
+    EndUnheard(*this);
     ShowMessage(MsgExitReminder());
     RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
