@@ -5,6 +5,7 @@
 #include "window/motion.h"
 #include "window/platform/activation.h"
 #include "window/platform/classic_palette.h"
+#include "window/platform/frame_hints.h"
 #include "window/platform/window_manager_undo.h"
 
 #include <QCloseEvent>
@@ -296,6 +297,9 @@ void Window::paintEvent(QPaintEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Before the window is mapped, after Qt has written its own hints from the window's flags.
+    if (!event->spontaneous())
+        OfferMoveAndCloseOnly(*this);
     if (QWindow* platformWindow = windowHandle())
         platformWindow->installEventFilter(this);
 }

@@ -185,7 +185,12 @@ TEST_F(AccessibilityTest, EveryControlHasANameWithLetters) {
             << iface->object()->objectName().toStdString() << " is named \"" << name.toStdString()
             << '"';
     }
-    EXPECT_EQ(controls, 15); // 9 buttons and 6 boxes
+    // Every button and box of the design is in the tree.
+    EXPECT_EQ(controls, std::count_if(std::begin(designed::Rows), std::end(designed::Rows),
+                                      [](const designed::Row& row) {
+                                          return row.kind == designed::Kind::Button ||
+                                                 row.kind == designed::Kind::TextBox;
+                                      }));
 }
 
 // The window is heard by the program's name and version; its title bar keeps the design's

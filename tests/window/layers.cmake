@@ -13,7 +13,7 @@ set(parts
     # the message box and the stepped motions, the two seams
     "seams: message_dialog message_box motion"
     # the top-level window: its geometry and life
-    "window: window"
+    "window: window input_gate"
     # what screen readers get of the controls, the window and the message box
     "accessibility: accessibility"
     # the program's window: its table of controls and its handlers
