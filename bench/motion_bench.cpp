@@ -1,31 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five stepped motions in real time: each runs in the real window, driven through its own
-// handlers, with the program's RealTimePacer, several rounds over. The first table gives, per
-// motion, the planned and the measured wall time, the CPU time and the frames refreshed; the
-// second how the motion kept its rules: screen updates no closer than a frame, values in
-// order, none early and how late, and geometry pushed once per pixel step.
+// The five stepped motions in real time, each through the window's own handlers with the
+// RealTimePacer, and right after it Qt's QVariantAnimation moving the same target over the same
+// values and time. Per motion: wall and CPU time, frames and wakes of both, the pacer's CPU as a
+// share of the animation's, and how the motion kept its rules (frames apart, values in order and
+// on time, one geometry push per pixel).
 //
+// Without QT_SCALE_FACTOR it runs itself twice, at scales 1 and 2; with it, at that scale alone.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
 //   build/bench/motion_bench [rounds]
-//   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/motion_bench [rounds]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/motion_bench
+//   [rounds]
 #include "stand_ins/stand_ins.h"
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/motion.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -65,21 +72,82 @@ protected:
     }
 };
 
+std::chrono::nanoseconds ProcessCpuTime() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
+
+// Counts the thread's returns from the event dispatcher: each is a wake of the thread, or a
+// pass through the events that were already waiting.
+class WakeCounter final : public QObject {
+public:
+    WakeCounter() {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+                [this] { ++wakes; });
+    }
+    int wakes = 0;
+};
+
 double FrameHertz() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return std::clamp(screen ? screen->refreshRate() : 60.0, 50.0, 240.0);
 }
 
+// What Qt's animation of the same target gave.
+struct QtRun {
+    std::chrono::nanoseconds wall{}, cpu{};
+    int updates = 0; // screen updates of the window
+    int wakes = 0;   // returns from the event dispatcher
+};
+
+// Qt's own animation of the motion's target: from its first value to its last over the planned
+// time, each value rounded to a whole twip and set through the motion's own setter. The thread
+// meanwhile runs Qt's event loop as the program's main loop does, but without user input (as
+// the motion does), until the animation has finished.
+QtRun AnimateAsQtDoes(const SteppedMotion& motion, const std::function<void(float)>& apply,
+                      QWidget* window) {
+    const auto planned = IdleCount * motion.pauseCount * motion.steps;
+    QVariantAnimation animation;
+    animation.setStartValue(motion.first);
+    animation.setEndValue(motion.last());
+    animation.setDuration(
+        static_cast<int>(std::chrono::round<std::chrono::milliseconds>(planned).count()));
+    QObject::connect(&animation, &QVariantAnimation::valueChanged,
+                     [&](const QVariant& value) { apply(std::round(value.toFloat())); });
+    EventCounter windowEvents;
+    window->installEventFilter(&windowEvents);
+    WakeCounter wakes;
+
+    QtRun run;
+    const auto cpuStart = ProcessCpuTime();
+    const auto start = Clock::now();
+    animation.start();
+    while (animation.state() == QAbstractAnimation::Running)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    // The last value is on the screen once the window has painted it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    run.wall = Clock::now() - start;
+    run.cpu = ProcessCpuTime() - cpuStart;
+    window->removeEventFilter(&windowEvents);
+    run.updates = static_cast<int>(windowEvents.updates.size());
+    run.wakes = wakes.wakes;
+    return run;
+}
+
 // What one run of a motion gave.
 struct Sample {
     RealTimePacer::Stats stats;
-    bool inOrder = true;    // every value of the motion, each once, in its order
-    int early = 0;          // set before its time
-    int late = 0;           // set more than one display frame after its time
-    double latestMs = 0;    // how far the latest value was behind its time
-    int pixelSteps = 0;     // changes of the moved widget's pixel geometry, the first jump too
-    int geometryEvents = 0; // move and resize events the widget received
-    int sizeHints = -1;     // fixed-size pushes of the window (offscreen only), or -1
+    QtRun qt;                // Qt's animation of the same target, right after
+    int dispatcherWakes = 0; // the pacer's returns from the event dispatcher
+    bool inOrder = true;     // every value of the motion, each once, in its order
+    int early = 0;           // set before its time
+    int late = 0;            // set more than one display frame after its time
+    double latestMs = 0;     // how far the latest value was behind its time
+    int pixelSteps = 0;      // changes of the moved widget's pixel geometry, the first jump too
+    int geometryEvents = 0;  // move and resize events the widget received
+    int sizeHints = -1;      // fixed-size pushes of the window (offscreen only), or -1
     int updates = 0;
     double minGapMs = 0; // the shortest time between two screen updates
 };
@@ -110,6 +178,7 @@ public:
         window->installEventFilter(&windowEvents);
         const int hintsBefore = sizeHintPushes;
 
+        WakeCounter wakes;
         const auto start = Clock::now();
         real_.Run(motion, [&](float value) {
             times.push_back(Clock::now());
@@ -121,12 +190,14 @@ public:
             }
         });
 
+        const int dispatcherWakes = wakes.wakes;
         target->removeEventFilter(&targetEvents);
         window->removeEventFilter(&windowEvents);
         ++runs;
 
         Sample s;
         s.stats = real_.LastRun();
+        s.dispatcherWakes = dispatcherWakes;
         s.inOrder = values.size() == steps;
         const auto pause = IdleCount * motion.pauseCount;
         const Seconds frame(1.0 / FrameHertz());
@@ -151,6 +222,9 @@ public:
             const Seconds gap = windowEvents.updates[i] - windowEvents.updates[i - 1];
             s.minGapMs = std::min(s.minGapMs, gap.count() * 1000);
         }
+        // Qt's animation of the same target, from the same first value to the same last one;
+        // the target ends where the motion left it.
+        s.qt = AnimateAsQtDoes(motion, apply, window);
         samples[std::u16string(motion.name)].push_back(s);
     }
 
@@ -232,7 +306,31 @@ double Wall(const Sample& s) {
 
 } // namespace
 
+// Runs this benchmark again at each scale, one process each: a scale is fixed when the
+// application starts.
+int RunAtEachScale(char* argv[]) {
+    int result = 0;
+    for (const char* scale : {"1", "2"}) {
+        std::printf("scale %s\n", scale);
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("QT_SCALE_FACTOR", scale, 1);
+            execv("/proc/self/exe", argv);
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            result = 1;
+        std::printf("\n");
+    }
+    return result;
+}
+
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return RunAtEachScale(argv);
     previousHandler = qInstallMessageHandler(CountingMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -249,8 +347,10 @@ int main(int argc, char* argv[]) {
 
     const double hertz = FrameHertz();
     const double frameMs = 1000 / hertz;
-    std::printf("platform %s, display frame %.2f ms (%.1f Hz), %d rounds; medians unless said\n\n",
-                QGuiApplication::platformName().toUtf8().constData(), frameMs, hertz, rounds);
+    std::printf("platform %s, scale %s, display frame %.2f ms (%.1f Hz), %d rounds; medians unless "
+                "said\n\n",
+                QGuiApplication::platformName().toUtf8().constData(),
+                qgetenv("QT_SCALE_FACTOR").constData(), frameMs, hertz, rounds);
     const char16_t* const names[] = {u"WindowGrow", u"PanelSlideIn", u"NoZakatSlide",
                                      u"PanelSlideOut", u"WindowShrink"};
 
@@ -290,6 +390,33 @@ int main(int argc, char* argv[]) {
         fpsMet = fpsMet && worstFps >= 50;
     }
 
+    // Beside Qt's animation of the same target over the same time, round by round.
+    bool besideQtMet = true;
+    std::printf("\n%-13s %8s %8s %8s %8s %6s %7s %7s %7s %7s\n", "beside Qt", "wall", "Qt wall",
+                "CPU s", "Qt CPU s", "CPU x", "updates", "Qt upd", "wakes", "Qt wake");
+    for (const char16_t* name : names) {
+        const std::vector<Sample>& runs = pacer.samples.at(name);
+        const auto seconds = [](std::chrono::nanoseconds d) { return Seconds(d).count(); };
+        const double qtWall =
+            Median<double>(runs, [&](const Sample& s) { return seconds(s.qt.wall); });
+        const double cpu =
+            Median<double>(runs, [&](const Sample& s) { return seconds(s.stats.cpu); });
+        const double qtCpu =
+            Median<double>(runs, [&](const Sample& s) { return seconds(s.qt.cpu); });
+        const double ratio = Median<double>(runs, [&](const Sample& s) {
+            return seconds(s.stats.cpu) / std::max(1e-9, seconds(s.qt.cpu));
+        });
+        std::printf(
+            "%-13s %8.4f %8.4f %8.4f %8.4f %6.2f %7d %7d %7d %7d\n",
+            QString::fromUtf16(name).toStdString().c_str(), Median<double>(runs, Wall), qtWall, cpu,
+            qtCpu, ratio, Median<int>(runs, [](const Sample& s) { return s.updates; }),
+            Median<int>(runs, [](const Sample& s) { return s.qt.updates; }),
+            Median<int>(runs,
+                        [](const Sample& s) { return std::max(s.stats.wakes, s.dispatcherWakes); }),
+            Median<int>(runs, [](const Sample& s) { return s.qt.wakes; }));
+        besideQtMet = besideQtMet && ratio <= 1.0;
+    }
+
     std::printf("\n%-13s %7s %7s %6s %7s %6s %5s %12s %10s\n", "motion", "updates", "gap ms",
                 "late", "max ms", "early", "order", "geometry/px", "size hints");
     for (const char16_t* name : names) {
@@ -325,6 +452,10 @@ int main(int argc, char* argv[]) {
     std::printf(R"(
 wall: from the first value to the last frame; dev %%: the median wall against the planned time;
 CPU %%: of the wall; frames: screen refreshes by the pacer; wakes/s: its sleeps a second.
+beside Qt: the same motion moved by Qt's QVariantAnimation right after, over the same time;
+CPU x: the pacer's CPU over the animation's, the median of the rounds; updates: repaints the
+window put on the screen; wakes: the thread's returns from Qt's event dispatcher (or the
+pacer's sleeps, whichever is more).
 updates: repaints the window put on the screen; gap ms: the shortest time between two, all
 rounds; late: values set more than a frame after their time, all rounds; max ms: the latest;
 early: values set before their time; order: every value once, in order; geometry/px: move and
@@ -333,10 +464,11 @@ pushes of the window (offscreen only).
 
 )");
     const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
-    std::printf("goals, every round: within 3 %% of the planned time %s; CPU under 25 %% %s;\n"
-                "50 frames a second to one update a frame %s; values in order, none early %s;\n"
-                "geometry pushed only on a pixel step %s\n",
-                verdict(timeMet), verdict(cpuMet), verdict(fpsMet), verdict(orderMet),
-                verdict(geometryMet));
+    std::printf(
+        "goals, every round: within 3 %% of the planned time %s; CPU under 25 %% %s;\n"
+        "50 frames a second to one update a frame %s; values in order, none early %s;\n"
+        "geometry pushed only on a pixel step %s; medians: CPU at most Qt's animation's %s\n",
+        verdict(timeMet), verdict(cpuMet), verdict(fpsMet), verdict(orderMet), verdict(geometryMet),
+        verdict(besideQtMet));
     return 0;
 }

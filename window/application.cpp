@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "window/accessibility.h"
 #include "window/version.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ CommandLine Mistake(std::string what) {
 } // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]) {
+    CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help")
@@ -62,6 +64,8 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         const bool valueHere = equals != std::string_view::npos;
         name = name.substr(0, equals);
         if (Among(kQtOptionsWithValue, name)) {
+            if (name == "style")
+                line.styleChosen = true;
             if (!valueHere && ++i == argc)
                 return Mistake("الخيار يحتاج إلى قيمة / option needs a value: " + std::string(arg));
             continue;
@@ -70,7 +74,7 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
             continue;
         return Mistake("خيار غير معروف / unknown option: " + std::string(arg));
     }
-    return {};
+    return line;
 }
 
 std::string HelpText() {
@@ -93,8 +97,10 @@ std::string VersionText() {
     return "velmora " VELMORA_VERSION " (Qt " + std::string(qVersion()) + ")\n";
 }
 
-void SetUpApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+void SetUpApplication(bool keepChosenStyle) {
+    InstallAccessibility();
+    if (!keepChosenStyle)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // The program speaks Arabic whatever the desktop's language.
     auto* translator = new QTranslator(QCoreApplication::instance());

@@ -7,29 +7,26 @@ namespace zakat {
 
 Label::Label(QWidget* parent, const TwipsRect& rect, bool autoSize)
     : QLabel(parent)
-    , twips_(rect)
+    , left_(rect.left)
     , autoSize_(autoSize) {
-    Place(*this, twips_);
+    Place(*this, rect);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Label::setText(const QString& caption) {
-    QLabel::setText(caption);
-    FitToText();
-}
-
 void Label::SetLeftTwips(float twips) {
-    twips_.left = twips;
-    Place(*this, twips_);
+    left_ = twips;
+    const int x = TwipsToPixels(twips);
+    if (x != this->x())
+        move(x, y());
 }
 
 void Label::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
     if (narrowDue_)
         Narrow();
-    if (fitDue_)
-        FitToText();
+    if (autoSize_)
+        adjustSize();
 }
 
 void Label::NarrowTo(int roomPixels) {
@@ -42,18 +39,6 @@ void Label::NarrowTo(int roomPixels) {
 void Label::Narrow() {
     narrowDue_ = false;
     setFont(NarrowedToFit(font(), text(), room_));
-}
-
-void Label::FitToText() {
-    if (!autoSize_)
-        return;
-    fitDue_ = !isVisible();
-    if (fitDue_)
-        return;
-    const QSize size = sizeHint();
-    twips_.width = static_cast<float>(size.width()) * TwipsPerPixel;
-    twips_.height = static_cast<float>(size.height()) * TwipsPerPixel;
-    Place(*this, twips_);
 }
 
 } // namespace zakat

@@ -8,17 +8,15 @@
 namespace zakat {
 
 // A transparent label. A self-sizing one takes the size of its text, keeping its left and top
-// edges. Labels measure their text when they are about to be seen, so that the fonts of the
-// labels hidden at start are not loaded before the window shows.
+// edges, each time it is shown; while it is shown, adjustSize() fits it to a new text. Labels
+// measure their text only when they are about to be seen, so that the fonts of the labels
+// hidden at start are not loaded before the window shows.
 class Label final : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const TwipsRect& rect, bool autoSize);
 
-    // Sets the caption; a self-sizing label takes the size of the new text. (QLabel::setText,
-    // which this hides, keeps the label's size.)
-    void setText(const QString& caption);
-    float LeftTwips() const { return twips_.left; }
+    float LeftTwips() const { return left_; }
     void SetLeftTwips(float twips);
 
     // A label of fixed size whose box other controls partly cover: its face is narrowed until
@@ -29,12 +27,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FitToText();
     void Narrow();
 
-    TwipsRect twips_;
+    float left_;
     bool autoSize_;
-    bool fitDue_ = false;
     int room_ = -1; // pixels; -1: the whole box
     bool narrowDue_ = false;
 };

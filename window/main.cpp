@@ -6,6 +6,7 @@
 #include "window/form1.h"
 #include "window/message_box.h"
 #include "window/platform/no_display.h"
+#include "window/platform/size_hints_warning.h"
 #include "window/platform/x_over_wayland.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ int main(int argc, char* argv[]) {
     zakat::StartupWatch watch(argc, argv);
     QApplication app(argc, argv);
     watch.Started();
-    zakat::SetUpApplication();
+    zakat::DropSizeHintsWarning();
+    zakat::SetUpApplication(line.styleChosen);
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
 
     zakat::QtMessageBoxShower messages;

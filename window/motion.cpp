@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
-#include <thread>
 
 namespace zakat {
 
@@ -30,19 +30,24 @@ PacerClock::TimePoint ScreenClock::Now() {
 }
 
 void ScreenClock::SleepUntil(TimePoint t) {
-    // A screen reader asks the program about its window over the accessibility bus, and Qt
-    // delivers each question to this thread as a posted call; a motion that only slept between
-    // frames would answer one question a frame, and the reader would stay silent until the
-    // motion ends. So the pacer answers them as they come while it waits: the calls posted to
-    // this thread run, and nothing else does. Input stays in the platform's queue, and painting
-    // waits for the next frame.
-    constexpr std::chrono::milliseconds Poll{1};
-    for (;;) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        const TimePoint now = Now();
-        if (now >= t)
-            return;
-        std::this_thread::sleep_until(std::min(t, now + Poll));
+    // Waits in Qt's event dispatcher, without user input, so that a screen reader's questions
+    // (calls posted to this thread) are answered as they come, not one a frame. Not a nested
+    // QEventLoop, which returns at once once the program has been told to end.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(t - Now());
+    if (wait <= std::chrono::milliseconds::zero()) {
+        // Time is up already: what has been posted is answered all the same.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.setSingleShot(true);
+    bool due = false;
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(wait);
+    while (!due && Now() < t) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -81,11 +86,8 @@ void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(fl
     const auto frameCount = std::max<Duration::rep>(1, (end - start + frame - Duration(1)) / frame);
     auto nextFrame = end - frame * (frameCount - 1);
 
-    // The pauses (a tenth to three tenths of a millisecond) are far finer than a frame, and
-    // nothing sees a value before the next frame shows it. So the pacer sleeps from frame to
-    // frame and, at each, first sets every value whose time has come, in order and none before
-    // its time, then refreshes the screen. Waking for each value instead would cost as much CPU
-    // as all the painting, for nothing more on the screen.
+    // The pauses are far finer than a frame, and no value is seen before a frame shows it: waking
+    // for each value would cost as much CPU as the painting, for nothing more on the screen.
     int next = 0; // the next value to set
     int frames = 0;
     int wakes = 0;

@@ -6,6 +6,7 @@
 #include "window/motion.h"
 #include "window/platform/activation.h"
 #include "window/platform/classic_palette.h"
+#include "window/platform/frame_hints.h"
 #include "window/platform/window_manager_undo.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,7 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
 void Window::SetScreens(ScreenSource& screens) {
     disconnect(screensWatch_);
     screens_ = &screens;
+    GiveScreens(*this, screens);
     screensWatch_ = connect(screens_, &ScreenSource::Changed, this, [this] {
         // Once the change is whole: a monitor switched off takes its screen away, changes the
         // desktop's size and perhaps the primary, one report after the other.
@@ -132,10 +134,7 @@ void Window::SetBackground(QColor colour, DeferredPicture picture) {
 void Window::SetCancelButton(Button* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
+    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 void Window::End() {
@@ -193,6 +192,13 @@ void Window::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, picture);
 }
 
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Before the window is mapped, after Qt has written its own hints from the window's flags.
+    if (!event->spontaneous())
+        OfferMoveAndCloseOnly(*this);
+}
+
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (ended_)
@@ -225,17 +231,6 @@ void Window::PutBack() {
     QWindow* shown = Shown();
     if (placed_ && shown && shown->position() != clientPlace_)
         shown->setPosition(clientPlace_);
-}
-
-QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer) {
-    const auto along = [](int wantedStart, int size, int areaStart, int areaSize, bool endFirst) {
-        const int lastStart = areaStart + areaSize - size;
-        if (size > areaSize)
-            return endFirst ? lastStart : areaStart;
-        return std::clamp(wantedStart, areaStart, lastStart);
-    };
-    return {along(wanted.x(), outer.width(), area.x(), area.width(), true),
-            along(wanted.y(), outer.height(), area.y(), area.height(), false)};
 }
 
 ScreenTwips ScreenOf(const QWidget& window) {

@@ -19,18 +19,12 @@ class MotionPacer;
 class WindowManagerUndo;
 struct SteppedMotion;
 
-// The top-level window. Its outer size is held in twips on the frame it was designed with (three
-// pixels at each side and a caption bar of nineteen): whatever frame the window manager draws,
-// the client area is the outer size less that frame, so the window's content is never cut. The
-// user cannot resize, minimise, maximise it or make it fill the screen: it asks the window
-// manager for none of these, and where a window manager grants one anyway, the window goes back
-// at once to its size and its place. It opens on the primary screen.
-//
-// Activate is raised once, at the top of the event loop, when the window is first activated; where
-// no window manager runs to activate it, when its first frame has been painted. Unload is raised
-// when the user closes the window.
-// While the program is busy in a handler that lets events through (a message box, a motion), a
-// close request and the first activation wait until it is done.
+// The top-level window: its geometry and its life. Its outer size is in twips on the frame it was
+// designed with (3 pixels a side, a caption bar of 19), so that no frame a window manager draws
+// cuts its content. It cannot be resized, minimised or maximised (what a window manager grants
+// anyway is undone: window/platform/window_manager_undo.h). Activate comes once, when the window
+// is first activated (window/platform/activation.h); Unload when the user closes it. A close
+// waits while a handler runs an event loop of its own (a message box, a motion).
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -93,6 +87,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -135,11 +130,5 @@ struct ScreenTwips {
     float left = 0, top = 0, width = 0, height = 0;
 };
 ScreenTwips ScreenOf(const QWidget& window);
-
-// The outer top-left corner nearest to wanted at which a window of the given outer size lies
-// inside area. Where the window is wider than the area, its right edge stands at the area's
-// (the side a right-to-left window starts from); where it is higher, its top edge stands at the
-// area's.
-QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer);
 
 } // namespace zakat

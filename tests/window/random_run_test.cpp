@@ -94,10 +94,8 @@ std::string Listed(const Actions& actions) {
     return out.str();
 }
 
-// Each case plays a fresh window with 1 to size + 1 actions, the sizes spread evenly from 0 to
-// maxSize, each case drawn from a random source split off the seed's; so the cases of a seed are
-// the same in every test run. A failing sequence is shrunk by RapidCheck's own shrinks: the first
-// shrink that still fails is taken, until none does.
+// Each case plays a fresh window with 1 to size + 1 actions, from a random source split off the
+// seed's, so a seed's cases are the same in every run; a failure is shrunk by RapidCheck.
 Played Play(const RunParams& params, RandomWindow::Rule extraRule = {}) {
     Stats stats;
     const auto start = std::chrono::steady_clock::now();
