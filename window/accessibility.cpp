@@ -9,6 +9,7 @@
 #include "window/text.h"
 #include "window/text_box.h"
 #include "window/texts.h"
+#include "window/translation.h"
 #include "window/window.h"
 
 #include <QAccessible>
@@ -280,8 +281,17 @@ public:
         box()->setCursorPosition(end);
         box()->setCursorPosition(start);
     }
+    // The whole text is one run with no attributes. A run of no characters at each offset, as
+    // Qt's own line edit reports, makes Orca 43 lose the last character of the text when it reads
+    // it by its runs: "٩٥٠٠" was heard as "٩٥٠", "50" as "5".
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        const int count = characterCount();
+        if (offset < 0 || offset >= count) {
+            *start = *end = std::clamp(offset, 0, count);
+            return {};
+        }
+        *start = 0;
+        *end = count;
         return {};
     }
 
@@ -446,7 +456,7 @@ QString Heard(const QLabel& caption, const QString& value) {
 void Announce(QWidget& window, const QStringList& parts) {
     if (!QAccessible::isActive())
         return;
-    const QString text = SpokenText(parts.join(Q(texts::AnnouncedPartsSeparator)));
+    const QString text = SpokenText(parts.join(Tr(texts::SpokenPartsSeparator)));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // From the control that has the focus: a screen reader may take a second announcement from
     // the same program within a tenth of a second for a flood and drop it, but not one that
@@ -467,6 +477,15 @@ void Announce(QWidget& window, const QStringList& parts) {
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
+}
+
+void EndUnheard(QWidget& window) {
+    if (QWidget* focused = window.focusWidget())
+        focused->clearFocus();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window)
+            control->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 } // namespace zakat
