@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur" sourcelanguage="ar">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>الاستعمال: velmora [خيار...]</source>
+        <extracomment>The first line of the help in your language; &quot;velmora&quot; and the option stay as they are.</extracomment>
+        <translation>استعمال: velmora [آپشن...]</translation>
+    </message>
+    <message>
+        <source>يطبع هذه المساعدة ويخرج</source>
+        <extracomment>What -h, --help does.</extracomment>
+        <translation>یہ مدد دکھا کر بند ہو جاتا ہے</translation>
+    </message>
+    <message>
+        <source>يطبع رقم الإصدار ويخرج</source>
+        <extracomment>What -v, --version does.</extracomment>
+        <translation>ورژن نمبر دکھا کر بند ہو جاتا ہے</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>MS Sans Serif</source>
