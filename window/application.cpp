@@ -85,10 +85,21 @@ namespace {
 //: The first line of the help in your language; "velmora" and the option stay as they are.
 constexpr Translatable HelpUsage =
     ZAKAT_TRANSLATABLE("CommandLine", "الاستعمال: velmora [خيار...]");
+//: What the program is, in two lines.
+constexpr Translatable HelpAbout = ZAKAT_TRANSLATABLE(
+    "CommandLine",
+    "حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب\n"
+    "النصاب من سعر الغرام من الذهب والفضة في يومك.");
 //: What -h, --help does.
 constexpr Translatable HelpHelp = ZAKAT_TRANSLATABLE("CommandLine", "يطبع هذه المساعدة ويخرج");
 //: What -v, --version does.
 constexpr Translatable HelpVersion = ZAKAT_TRANSLATABLE("CommandLine", "يطبع رقم الإصدار ويخرج");
+
+//: Qt's options, in two lines; the options and their values stay as they are.
+constexpr Translatable HelpQtOptions = ZAKAT_TRANSLATABLE(
+    "CommandLine",
+    "وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)\n"
+    "و -display DISPLAY و -style NAME؛ وانظر velmora(1).");
 
 } // namespace
 
@@ -111,8 +122,8 @@ std::string HelpText(const QString& language) {
            "Qt's own options work too, among them -platform NAME (xcb, wayland, offscreen),\n"
            "-display DISPLAY and -style NAME; see velmora(1).\n"
            "\n" +
-           line(HelpUsage) + "\n  -h, --help       " + line(HelpHelp) + "\n  -v, --version    " +
-           line(HelpVersion) + "\n";
+           line(HelpUsage) + "\n" + line(HelpAbout) + "\n\n  -h, --help       " + line(HelpHelp) +
+           "\n  -v, --version    " + line(HelpVersion) + "\n\n" + line(HelpQtOptions) + "\n";
 }
 
 std::string VersionText() {
