@@ -18,6 +18,20 @@
         <extracomment>What -v, --version does.</extracomment>
         <translation>شمارهٔ نسخه را چاپ می‌کند و بیرون می‌رود</translation>
     </message>
+    <message>
+        <source>حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب
+النصاب من سعر الغرام من الذهب والفضة في يومك.</source>
+        <extracomment>What the program is, in two lines.</extracomment>
+        <translation>ماشین‌حساب زکات: پنجره‌ای به فارسی که زکات یک مبلغ پول را حساب می‌کند، و نصاب را
+از قیمت امروز یک گرم طلا و نقره.</translation>
+    </message>
+    <message>
+        <source>وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)
+و -display DISPLAY و -style NAME؛ وانظر velmora(1).</source>
+        <extracomment>Qt&apos;s options, in two lines; the options and their values stay as they are.</extracomment>
+        <translation>گزینه‌های خود Qt هم کار می‌کنند، از جمله -platform NAME (xcb، wayland یا offscreen)،
+-display DISPLAY و -style NAME؛ velmora(1) را ببینید.</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
