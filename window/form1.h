@@ -3,11 +3,10 @@
 
 // Form1, the program's one window. Its controls are built from its table of controls
 // (Controls(), in window/layout.cpp), which also connects their events, and it is a set of event
-// handlers: each reads the texts
-// of its controls, asks the calculation core (calc/) for an outcome, then writes texts, moves the
-// focus and shows messages from the catalogue (messages/). All state of the program is the state of
-// these controls. Two seams come from outside: the message box, and the pacer that runs the stepped
-// motions; tests pass recording ones.
+// handlers: each reads the texts of its controls, asks the calculation core (calc/) for an
+// outcome, then writes texts, moves the focus and shows messages from the catalogue (messages/).
+// All state of the program is the state of these controls. Two seams come from outside: the
+// message box, and the pacer that runs the stepped motions; tests pass recording ones.
 //
 // Start: Load shrinks the window to a strip; Activate centres it and grows it. The zakat entry
 // (Text1, Text2, Command1, Command3 to Command6) calculates in the window; the nisab panel

@@ -3,7 +3,6 @@
 // controls from their rows.
 #include "window/layout.h"
 
-#include "messages/speech.h"
 #include "window/button.h"
 #include "window/fonts.h"
 #include "window/form1.h"
@@ -13,6 +12,7 @@
 #include "window/platform/classic_palette.h"
 #include "window/platform/font_substitutes.h"
 #include "window/shape.h"
+#include "window/spoken_text.h"
 #include "window/text.h"
 #include "window/text_box.h"
 
@@ -281,7 +281,7 @@ void Build(Form1& form, std::span<const Row> rows) {
             auto* label = static_cast<Label*>(b.control);
             TextBox* box = form.*row.spoken.describes;
             label->setBuddy(box);
-            box->setAccessibleName(Q(SpeechText(View(label->text()))));
+            box->setAccessibleName(SpokenText(label->text()));
         }
         if (row.spoken.name != nullptr)
             b.control->setAccessibleName(Text(row.spoken.name));
