@@ -309,8 +309,17 @@ public:
         box()->setCursorPosition(end);
         box()->setCursorPosition(start);
     }
+    // The whole text is one run with no attributes. A run of no characters at each offset, as
+    // Qt's own line edit reports, makes Orca 43 lose the last character of the text when it reads
+    // it by its runs: "٩٥٠٠" was heard as "٩٥٠", "50" as "5".
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        const int count = characterCount();
+        if (offset < 0 || offset >= count) {
+            *start = *end = std::clamp(offset, 0, count);
+            return {};
+        }
+        *start = 0;
+        *end = count;
         return {};
     }
 
@@ -558,6 +567,15 @@ void Announce(QWidget& window, const QStringList& parts) {
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
+}
+
+void EndUnheard(QWidget& window) {
+    if (QWidget* focused = window.focusWidget())
+        focused->clearFocus();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window)
+            control->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 } // namespace zakat

@@ -18,12 +18,9 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]);
 std::string HelpText();
 std::string VersionText();
 
-// The look every window of the program has, set once on the new QApplication: the Fusion style,
-// which shows the controls' own colours on every desktop, right to left, and Qt's own texts (a
-// text box's context menu) in Arabic, and what screen readers get of it. The program, its tests and
-// its tools all call it, so that what they see is what the user sees. Where the user chose a style
-// (-style NAME), Qt has applied it and it stays: the window keeps its own colours and faces under
-// any style.
+// Set once on the new QApplication: the Fusion style, which shows the controls' own colours (a
+// style chosen with -style stays), right to left, Qt's own texts in Arabic, and the accessible
+// interfaces. The program, its tests and its tools all call it, to see what the user sees.
 void SetUpApplication(bool keepChosenStyle = false);
 
 } // namespace zakat

@@ -96,11 +96,11 @@ void Form1::Connect() {
     for (const layout::Row& row : Controls()) {
         const layout::Events& on = row.events;
         QWidget* control = layout::ControlOf(*this, row);
-        if (on.click != nullptr)
-            connect(static_cast<Button*>(control), &QAbstractButton::clicked, this,
+        if (auto* button = qobject_cast<Button*>(control); button != nullptr && on.click != nullptr)
+            connect(button, &QAbstractButton::clicked, this,
                     [this, click = on.click] { (this->*click)(); });
         auto* box = qobject_cast<TextBox*>(control);
-        if (box == nullptr || box->isReadOnly())
+        if (box == nullptr)
             continue;
         if (on.keyPress != nullptr)
             new KeyPressFilter(box, [this, keyPress = on.keyPress](int& keyAscii) {
@@ -109,7 +109,8 @@ void Form1::Connect() {
         if (on.change != nullptr)
             connect(box, &TextBox::textChanged, this,
                     [this, change = on.change] { (this->*change)(); });
-        connect(box, &TextBox::TextTooLong, this, &Form1::Box_TextTooLong);
+        if (!box->isReadOnly())
+            connect(box, &TextBox::TextTooLong, this, &Form1::Box_TextTooLong);
     }
 }
 
@@ -177,6 +178,8 @@ void Form1::Form_Unload() {
 }
 
 void Form1::Command2_Click() {
+    // The reminder is the last thing a screen reader says.
+    EndUnheard(*this);
     ShowMessage(MsgExitReminder());
     RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The window's controls as one table: a row for each control, in the words of the window's
-// design (the member of Form1 that holds it, its name, place in twips, tab position, caption or
-// text, tip, colours, font, flags, how screen readers name it and the handlers of its events).
-// Everything about a control comes from its row: building it, its tab order, whether the nisab
-// panel covers it, its spoken name, its texts and its events. Adding a control is a row in
-// Form1::Controls() (window/layout.cpp), a member of Form1 and its handlers.
-//
-// Each text is one UTF-8 source string, used as it stands (a blank at either end or two in the
-// middle is part of it); Text() makes the control's text from it.
+// The window's controls as one table, a row each in the words of the window's design: everything
+// about a control (building it, its tab order, whether the panel covers it, its spoken name, its
+// texts and events) comes from its row. Adding a control is a row in Form1::Controls()
+// (window/layout.cpp), a member of Form1 and its handlers. Texts are used exactly as they stand.
 
 #include "window/twips.h"
 
@@ -127,12 +122,9 @@ inline constexpr int ShapePenPixels = 2;
 // A control's text, from its source string in the table.
 QString Text(const char* source);
 
-// Makes every control of the form from its row, in the order of the table (the panel first, so
-// that its own controls have a parent), each with its name, colours, font, direction, texts and
-// visibility, and stores it in its member; then the tab order of the tab column, boxes and
-// buttons above the labels and the oval and the panel above everything, the labels of fixed
-// size narrowed to the room the boxes and buttons beside them leave, the spoken names and the
-// cancel button.
+// Makes every control from its row, in the table's order (the panel first, as the parent of its
+// own), then sets the tab order, the stacking, the fixed labels' narrowing to the room their
+// neighbours leave, the spoken names and the cancel button.
 void Build(Form1& form, std::span<const Row> rows);
 
 // The control a row made.

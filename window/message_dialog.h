@@ -9,17 +9,10 @@ class QScrollArea;
 
 namespace zakat {
 
-// The program's message box: a modal dialog with one button, "موافق", the title and the text
-// exactly as given (plain text, every blank and line break kept; a line wraps only when it is
-// wider than the screen), the style's icon, and the text flush right for MB_RIGHT. The dialog is
-// laid out left to right; its Arabic text still reads right to left. Screen readers hear it as
-// an alert.
-//
-// The box is never wider or taller than the free area of its owner's screen (what panels and
-// docks leave): lines wrap where one is wider than the area, and a text taller than the room
-// left above the button scrolls, at the desktop's font size; the button stays in view with the
-// focus, and the keys that scroll a text (arrows up and down, Page Up, Page Down, Home, End)
-// scroll it.
+// The program's message box: one button, "موافق", the title and the plain text exactly as given,
+// the style's icon, the text flush right for MB_RIGHT; screen readers hear it as an alert. It
+// never outgrows its screen's free area: a line wider wraps and a text taller scrolls (by the
+// arrows, Page Up and Down, Home and End), the button staying in view with the focus.
 class MessageDialog final : public QDialog {
     Q_OBJECT
 public:

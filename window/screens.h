@@ -22,10 +22,8 @@ struct ScreenArea {
     QRect available;
 };
 
-// Where the window may stand, and word whenever that changes: a screen added, removed, resized
-// or turned, its free area shrinking or growing as a panel comes or goes, another screen made the
-// primary. The program's is DesktopScreens; tests give the window one whose screens they change
-// at will.
+// Where the window may stand, and word whenever that changes (a screen added, removed, resized or
+// turned, a panel coming or going, another made primary). Tests give one of their own.
 class ScreenSource : public QObject {
     Q_OBJECT
 public:

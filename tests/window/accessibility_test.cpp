@@ -467,6 +467,77 @@ INSTANTIATE_TEST_SUITE_P(
                 u"ترقبوا جديدنا على www.velmora.example و في موقع Darvesto"}),
     CaseName);
 
+// The spontaneous activations of the window, as the accessibility bridge sees them in the
+// application's event filters: each is told to screen readers as "window:activate".
+class ActivationsSeen final : public QObject {
+public:
+    explicit ActivationsSeen(QWidget& window)
+        : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && event->spontaneous() && watched == &window_)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Orca 43 says the window's title whenever it hears that the window has become active: as the
+// message box closes, the window's activation is not passed on, and only that one.
+TEST_F(AccessibilityTest, TheWindowsActivationAfterAMessageBoxIsNotPassedOn) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    GTEST_SKIP() << "Orca 48, with Qt 6.8, does not say the title again";
+#else
+    const ActivationsSeen seen(*form);
+    QWidget other;
+    other.show();
+    Activate(&other);
+    Activate(form.get());
+    ASSERT_EQ(seen.count, 1);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    QtMessageBoxShower shower;
+    shower.Show(form.get(), MsgNotNumeric());
+    Activate(form.get());
+    EXPECT_EQ(seen.count, 1);
+    // The next one, after the user has gone elsewhere and come back, is told.
+    Activate(&other);
+    Activate(form.get());
+    EXPECT_EQ(seen.count, 2);
+#endif
+}
+
+// After the exit reminder no control takes the focus, however the window is activated again
+// while it shrinks: a screen reader is told of none.
+TEST_F(AccessibilityTest, NoControlTakesTheFocusAfterTheExitReminder) {
+    QWidget other;
+    other.show();
+    QWidget* focusedWhileShrinking = form->Text1;
+    bool toldOfAFocus = true;
+    pacer.duringRun = [&] {
+        Activate(&other);
+        heard.clear();
+        Activate(form.get());
+        focusedWhileShrinking = QApplication::focusWidget();
+        toldOfAFocus = std::any_of(heard.begin(), heard.end(), [](const QString& e) {
+            return e.startsWith(QStringLiteral("focus"));
+        });
+    };
+    form->Command2->click();
+    pacer.duringRun = nullptr;
+    ASSERT_EQ(Shown(), std::vector<Message>{MsgExitReminder()});
+    EXPECT_EQ(focusedWhileShrinking, nullptr);
+    EXPECT_FALSE(toldOfAFocus);
+}
+
 // ---- The controls under the panel ----------------------------------------------------------
 
 TEST_F(AccessibilityTest, TheControlsUnderThePanelAreNotShowingAndRefuseEveryAction) {
@@ -613,6 +684,20 @@ TEST_F(AccessibilityTest, ABoxReportsItsTextAndSelection) {
     EXPECT_EQ(end, 4);
     EXPECT_EQ(Accessible(form->Text1)->text(QAccessible::Value), QStringLiteral("1000"));
     EXPECT_TRUE(Accessible(form->Text3)->state().readOnly);
+}
+
+// The text is one run of attributes: Orca 43 reads a box by its runs, and with a run of no
+// characters at each offset it lost the last character ("٩٥٠٠" heard as "٩٥٠").
+TEST_F(AccessibilityTest, ABoxsTextIsOneRunOfAttributes) {
+    form->Text1->setText(QStringLiteral("٩٥٠٠"));
+    QAccessibleTextInterface* text = Accessible(form->Text1)->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset < 4; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 4) << offset;
+    }
 }
 
 // ---- The bus during a motion ---------------------------------------------------------------
