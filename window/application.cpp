@@ -2,12 +2,12 @@
 #include "window/application.h"
 
 #include "window/accessibility.h"
+#include "window/translation.h"
 #include "window/version.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <string_view>
 
 namespace zakat {
@@ -102,11 +102,8 @@ void SetUpApplication(bool keepChosenStyle) {
     if (!keepChosenStyle)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    // The program speaks Arabic whatever the desktop's language.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ar"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Arabic, or the desktop's language where the program has a translation into it.
+    UseLanguage(ProgramLanguage(QLocale::system().uiLanguages()));
 }
 
 } // namespace zakat
