@@ -348,9 +348,11 @@ void Form1::Command9_Click() {
     // What the panel covers is seen again as it slides away.
     CoverWindow(false);
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
-    Picture1->setVisible(false);
-    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    // Back to the button that opened the panel, so that the keyboard goes on at once; before the
+    // panel goes, or hiding it would pass the focus to the next control first (and a screen
+    // reader would say that one).
     Command7->setFocus();
+    Picture1->setVisible(false);
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {
