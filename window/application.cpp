@@ -89,8 +89,14 @@ std::string HelpText() {
            "-display DISPLAY and -style NAME; see velmora(1).\n"
            "\n"
            "الاستعمال: velmora [خيار...]\n"
+           "حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب\n"
+           "النصاب من سعر الغرام من الذهب والفضة في يومك.\n"
+           "\n"
            "  -h, --help       يطبع هذه المساعدة ويخرج\n"
-           "  -v, --version    يطبع رقم الإصدار ويخرج\n";
+           "  -v, --version    يطبع رقم الإصدار ويخرج\n"
+           "\n"
+           "وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)\n"
+           "و -display DISPLAY و -style NAME؛ وانظر velmora(1).\n";
 }
 
 std::string VersionText() {
