@@ -9,6 +9,7 @@
 #include "window/text.h"
 #include "window/text_box.h"
 #include "window/texts.h"
+#include "window/translation.h"
 #include "window/window.h"
 
 #include <QAccessible>
@@ -455,7 +456,7 @@ QString Heard(const QLabel& caption, const QString& value) {
 void Announce(QWidget& window, const QStringList& parts) {
     if (!QAccessible::isActive())
         return;
-    const QString text = SpokenText(parts.join(Q(texts::AnnouncedPartsSeparator)));
+    const QString text = SpokenText(parts.join(Tr(texts::SpokenPartsSeparator)));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // From the control that has the focus: a screen reader may take a second announcement from
     // the same program within a tenth of a second for a flood and drop it, but not one that

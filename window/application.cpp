@@ -2,12 +2,12 @@
 #include "window/application.h"
 
 #include "window/accessibility.h"
+#include "window/translation.h"
 #include "window/version.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <string_view>
 
 namespace zakat {
@@ -89,8 +89,14 @@ std::string HelpText() {
            "-display DISPLAY and -style NAME; see velmora(1).\n"
            "\n"
            "الاستعمال: velmora [خيار...]\n"
+           "حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب\n"
+           "النصاب من سعر الغرام من الذهب والفضة في يومك.\n"
+           "\n"
            "  -h, --help       يطبع هذه المساعدة ويخرج\n"
-           "  -v, --version    يطبع رقم الإصدار ويخرج\n";
+           "  -v, --version    يطبع رقم الإصدار ويخرج\n"
+           "\n"
+           "وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)\n"
+           "و -display DISPLAY و -style NAME؛ وانظر velmora(1).\n";
 }
 
 std::string VersionText() {
@@ -102,11 +108,8 @@ void SetUpApplication(bool keepChosenStyle) {
     if (!keepChosenStyle)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    // The program speaks Arabic whatever the desktop's language.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ar"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Arabic, or the desktop's language where the program has a translation into it.
+    UseLanguage(ProgramLanguage(QLocale::system().uiLanguages()));
 }
 
 } // namespace zakat

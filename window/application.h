@@ -19,8 +19,10 @@ std::string HelpText();
 std::string VersionText();
 
 // Set once on the new QApplication: the Fusion style, which shows the controls' own colours (a
-// style chosen with -style stays), right to left, Qt's own texts in Arabic, and the accessible
-// interfaces. The program, its tests and its tools all call it, to see what the user sees.
+// style chosen with -style stays), right to left, the program's texts and Qt's own in the
+// desktop's language where the program has a translation into it and in Arabic otherwise
+// (window/translation.h), and the accessible interfaces. The program, its tests and its tools all
+// call it, to see what the user sees.
 void SetUpApplication(bool keepChosenStyle = false);
 
 } // namespace zakat

@@ -7,11 +7,13 @@
 #include "messages/catalogue.h"
 #include "window/accessibility.h"
 #include "window/digits.h"
+#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/pictures.h"
 #include "window/platform/font_substitutes.h"
 #include "window/text.h"
 #include "window/texts.h"
+#include "window/translation.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -44,16 +46,18 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     : Window(layout::ClientWidth, layout::DesignHeight)
     , messages_(messages)
     , pacer_(pacer)
-    , separator_(decimalSeparator) {
+    , separator_(decimalSeparator)
+    , catalogue_(ApplicationTranslator()) {
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
+    const QString version = Tr(texts::VersionWord) + u' ' + Q(texts::VersionNumber);
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
-                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
-                   Q(texts::VersionText));
-    setAccessibleName(Q(texts::WindowName));
+                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') + version);
+    // The name and the version, without the web address that leads the title.
+    setAccessibleName(Q(texts::ProgramName) + Tr(texts::SpokenPartsSeparator) + version);
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    QFont font(InstalledFamily(Q(layout::WindowFontFamily)));
+    QFont font(FaceFor(Q(layout::WindowFontFamily)));
     font.setPointSizeF(layout::WindowFontPoints);
     setFont(font);
     BuildControls();
@@ -158,7 +162,7 @@ void Form1::CoverWindow(bool covered) {
 }
 
 void Form1::Box_TextTooLong() {
-    ShowMessage(MsgNumberTooLarge());
+    ShowMessage(catalogue_.MsgNumberTooLarge());
 }
 
 bool Form1::focusNextPrevChild(bool next) {
@@ -187,7 +191,7 @@ void Form1::Form_Unload() {
 void Form1::Command2_Click() {
     // The reminder is the last thing a screen reader says.
     EndUnheard(*this);
-    ShowMessage(MsgExitReminder());
+    ShowMessage(catalogue_.MsgExitReminder());
     RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
 }
@@ -222,7 +226,7 @@ void Form1::EntryBox_Change(TextBox* box) {
     // A box never keeps a text that is not a number: the whole text goes, not only the key.
     const QString text = box->text();
     if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
-        ShowMessage(MsgNotNumeric());
+        ShowMessage(catalogue_.MsgNotNumeric());
         box->setText(QString());
     }
 }
@@ -233,12 +237,13 @@ void Form1::Command1_Click() {
     const ZakatOutcome outcome = CalculateZakat(View(amount), View(years), separator_);
     switch (outcome.kind) {
     case ZakatCase::AmountMissing:
-        return Refuse(MsgAmountMissing(), Text1);
+        return Refuse(catalogue_.MsgAmountMissing(), Text1);
     case ZakatCase::YearsMissing:
-        return Refuse(MsgYearsMissing(), Text2);
+        return Refuse(catalogue_.MsgYearsMissing(), Text2);
     case ZakatCase::TooLarge:
         // The box whose text is too large; the amount's when only their product is.
-        return Refuse(MsgNumberTooLarge(), outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
+        return Refuse(catalogue_.MsgNumberTooLarge(),
+                      outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
     case ZakatCase::Computed:
         break;
     }
@@ -268,15 +273,15 @@ void Form1::Command3_Click() {
 }
 
 void Form1::Command4_Click() {
-    ShowMessage(MsgAbout());
+    ShowMessage(catalogue_.MsgAbout());
 }
 
 void Form1::Command5_Click() {
-    ShowMessage(MsgNisabInfo());
+    ShowMessage(catalogue_.MsgNisabInfo());
 }
 
 void Form1::Command6_Click() {
-    ShowMessage(MsgWhatsNew());
+    ShowMessage(catalogue_.MsgWhatsNew());
 }
 
 // ---- The nisab panel -------------------------------------------------------------------
@@ -309,15 +314,15 @@ void Form1::Command8_Click() {
     const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
+        return Refuse(InFamily(catalogue_.MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
-        return Refuse(MsgGoldPriceFirst(), Text5);
+        return Refuse(catalogue_.MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
+        return Refuse(InFamily(catalogue_.MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
-        return Refuse(MsgNumberTooLarge(), Text5);
+        return Refuse(catalogue_.MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
-        return Refuse(MsgNumberTooLarge(), Text6);
+        return Refuse(catalogue_.MsgNumberTooLarge(), Text6);
     case NisabCase::Both:
         break;
     }
@@ -330,8 +335,11 @@ void Form1::Command8_Click() {
     Label10->setVisible(true);
     // The tips first: a screen reader reads the gold box's tip as the focus reaches it, and may
     // ask for either during the note's slide.
-    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
-    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
+    // They are worded as the calculation words them, in the language of the window.
+    Text5->setToolTip(Tr(GoldTipLabel) +
+                      InFamily(Q(WholeToText(outcome.goldNisab)), goldDigits, separator_));
+    Text6->setToolTip(Tr(SilverTipLabel) +
+                      InFamily(Q(WholeToText(outcome.silverNisab)), silverDigits, separator_));
     Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
@@ -347,9 +355,11 @@ void Form1::Command9_Click() {
     // What the panel covers is seen again as it slides away.
     CoverWindow(false);
     RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
-    Picture1->setVisible(false);
-    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    // Back to the button that opened the panel, so that the keyboard goes on at once; before the
+    // panel goes, or hiding it would pass the focus to the next control first (and a screen
+    // reader would say that one).
     Command7->setFocus();
+    Picture1->setVisible(false);
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {

@@ -13,6 +13,7 @@
 // Picture1 slides over it (Command7), calculates (Command8) and slides away (Command9). Every
 // way out (Command2, Esc, the close box) shows a reminder, shrinks the window and ends.
 
+#include "messages/catalogue.h"
 #include "window/button.h"
 #include "window/label.h"
 #include "window/layout.h"
@@ -128,6 +129,8 @@ private:
     MotionPacer& pacer_;
     char16_t separator_;
     std::vector<QWidget*> hiddenUnderPanel_; // while the panel covers them
+    // The messages in the language of the window.
+    MessageCatalogue catalogue_;
 };
 
 } // namespace zakat

@@ -23,16 +23,23 @@ public:
     // the caption fits the room they leave, when it is first seen.
     void NarrowTo(int roomPixels);
 
+    // A self-sizing label's size takes in the whole reach of its text's strokes as well as its
+    // advance (see label.cpp).
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Narrow();
+    void KeepStrokesInside();
 
     float left_;
     bool autoSize_;
     int room_ = -1; // pixels; -1: the whole box
     bool narrowDue_ = false;
+    int shift_ = 0; // pixels down (up when negative) that a fixed label's text is drawn
 };
 
 } // namespace zakat

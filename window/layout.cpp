@@ -51,38 +51,38 @@ std::span<const layout::Row> Form1::Controls() {
     using F1 = Form1;
     // clang-format off
     static constexpr Row rows[] = {
-    {&F1::Picture1, "Picture1", F, {-120, -2400, 6735, 4095}, 16, "", "", NoColour, Rgb(0x008080), WindowFont, L, RTL | Hidden, SpokenAs("حساب النِصاب"), NoEvents},
+    {&F1::Picture1, "Picture1", F, {-120, -2400, 6735, 4095}, 16, "", "", NoColour, Rgb(0x008080), WindowFont, L, RTL | Hidden, SpokenAs(QT_TR_NOOP("حساب النِصاب")), NoEvents},
 
     // The nisab panel's controls.
-    {&F1::Text6,    "Text6",    P, {840, 1440, 1695, 360},  18, "", "إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم", Rgb(0x008000), NoColour, SansSerif, R, RTL, ByCaption, Typing(&F1::Text6_KeyPress, &F1::Text6_Change)},
-    {&F1::Command9, "Command9", P, {5760, 3120, 735, 735},  25, "", "", NoColour, Rgb(0x8080FF), WindowFont, C, RTL | ExitPicture, SpokenAs("إغلاق حساب النِصاب"), Click(&F1::Command9_Click)},
-    {&F1::Command8, "Command8", P, {3600, 2160, 1095, 495}, 19, "إحسب النصاب", "", NoColour, Rgb(0x8080FF), WindowFont, C, RTL, ByCaption, Click(&F1::Command8_Click)},
-    {&F1::Text5,    "Text5",    P, {840, 960, 1695, 360},   17, "", "إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم", Rgb(0x008000), NoColour, SansSerif, R, RTL, ByCaption, Typing(&F1::Text5_KeyPress, &F1::Text5_Change)},
-    {&F1::Label12,  "Label12",  P, {2400, 1440, 3180, 285}, 26, " سعر الغرام اليوم من الفضة الخام هو ", "", Rgb(0xE0E0E0), NoColour, TimesNewRoman, R, RTL, Names(&F1::Text6), NoEvents},
+    {&F1::Text6,    "Text6",    P, {840, 1440, 1695, 360},  18, "", QT_TR_NOOP("إكتب هنا سعر الغرام الواحد من الفضة الخالص لهذا اليوم"), Rgb(0x008000), NoColour, SansSerif, R, RTL, ByCaption, Typing(&F1::Text6_KeyPress, &F1::Text6_Change)},
+    {&F1::Command9, "Command9", P, {5760, 3120, 735, 735},  25, "", "", NoColour, Rgb(0x8080FF), WindowFont, C, RTL | ExitPicture, SpokenAs(QT_TR_NOOP("إغلاق حساب النِصاب")), Click(&F1::Command9_Click)},
+    {&F1::Command8, "Command8", P, {3600, 2160, 1095, 495}, 19, QT_TR_NOOP("إحسب النصاب"), "", NoColour, Rgb(0x8080FF), WindowFont, C, RTL, ByCaption, Click(&F1::Command8_Click)},
+    {&F1::Text5,    "Text5",    P, {840, 960, 1695, 360},   17, "", QT_TR_NOOP("إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم"), Rgb(0x008000), NoColour, SansSerif, R, RTL, ByCaption, Typing(&F1::Text5_KeyPress, &F1::Text5_Change)},
+    {&F1::Label12,  "Label12",  P, {2400, 1440, 3180, 285}, 26, QT_TR_NOOP(" سعر الغرام اليوم من الفضة الخام هو "), "", Rgb(0xE0E0E0), NoColour, TimesNewRoman, R, RTL, Names(&F1::Text6), NoEvents},
     {&F1::Shape1,   "Shape1",   P, {600, 2280, 2415, 375},  -1, "", "", Rgb(ShapeColour), NoColour, WindowFont, C, 0, ByCaption, NoEvents},
-    {&F1::Label11,  "Label11",  P, {570, 3240, 4230, 240},  24, "المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه", "", Rgb(0xC0FFFF), NoColour, Tahoma, R, RTL | Hidden | AutoSize, ByCaption, NoEvents},
-    {&F1::Label10,  "Label10",  P, {630, 2640, 2490, 435},  23, " ما دون هذا المبلغ لا زكاة عليه", "", Rgb(0x00FF00), NoColour, TraditionalArabic, R, RTL | Hidden | AutoSize, ByCaption, NoEvents},
+    {&F1::Label11,  "Label11",  P, {570, 3240, 4230, 240},  24, QT_TR_NOOP("المبلغ الذي أدخلته حسب إدخالاتك لا زكاة عليه"), "", Rgb(0xC0FFFF), NoColour, Tahoma, R, RTL | Hidden | AutoSize, ByCaption, NoEvents},
+    {&F1::Label10,  "Label10",  P, {630, 2640, 2490, 435},  23, QT_TR_NOOP(" ما دون هذا المبلغ لا زكاة عليه"), "", Rgb(0x00FF00), NoColour, TraditionalArabic, R, RTL | Hidden | AutoSize, ByCaption, NoEvents},
     {&F1::Label9,   "Label9",   P, {1755, 2280, 135, 435},  22, "", "", Rgb(0xFF00FF), NoColour, LargeSansSerif, C, RTL | Hidden | AutoSize, ByCaption, NoEvents},
-    {&F1::Label8,   "Label8",   P, {1215, 1920, 1185, 240}, 21, " النٍصاب هـو  ", "", Rgb(0xFFFF00), NoColour, Tahoma, R, RTL | AutoSize, ByCaption, NoEvents},
-    {&F1::Label7,   "Label7",   P, {2340, 960, 3300, 285},  20, " سعر الغرام اليوم من الذهب  الخام هو ", "", Rgb(0xC0C000), NoColour, TimesNewRoman, R, RTL, Names(&F1::Text5), NoEvents},
+    {&F1::Label8,   "Label8",   P, {1215, 1920, 1185, 240}, 21, QT_TR_NOOP(" النٍصاب هـو  "), "", Rgb(0xFFFF00), NoColour, Tahoma, R, RTL | AutoSize, ByCaption, NoEvents},
+    {&F1::Label7,   "Label7",   P, {2340, 960, 3300, 285},  20, QT_TR_NOOP(" سعر الغرام اليوم من الذهب  الخام هو "), "", Rgb(0xC0C000), NoColour, TimesNewRoman, R, RTL, Names(&F1::Text5), NoEvents},
 
     // The window's own controls.
-    {&F1::Command7, "Command7", F, {2760, 4080, 1095, 375}, 15, "حساب النِصاب", "", NoColour, Rgb(0x00C0C0), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command7_Click)},
-    {&F1::Command6, "Command6", F, {1200, 4440, 855, 375},  14, "ما الجديد ؟", "", NoColour, Rgb(0xFFC0FF), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command6_Click)},
-    {&F1::Command5, "Command5", F, {3960, 4080, 975, 375},  13, "نِصاب المال", "", NoColour, Rgb(0x00C0C0), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command5_Click)},
-    {&F1::Command4, "Command4", F, {240, 4080, 375, 375},   12, "?", "", NoColour, DesktopColour, WindowFont, C, RTL | Covered, SpokenAs("عن البرنامج وللتواصل"), Click(&F1::Command4_Click)},
-    {&F1::Command3, "Command3", F, {4200, 1200, 975, 375},  11, "حساب جديد", "", NoColour, Rgb(0x00C0C0), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command3_Click)},
-    {&F1::Command2, "Command2", F, {5400, 3720, 855, 855},  9,  "خروج", "", NoColour, Rgb(0xC0C0FF), WindowFont, C, ExitPicture | CancelButton | Covered, ByCaption, Click(&F1::Command2_Click)},
-    {&F1::Command1, "Command1", F, {960, 3480, 1215, 495},  4,  "إحسب  الزكاة", "", NoColour, Rgb(0xC0C000), WindowFont, C, Disabled | Covered, ByCaption, Click(&F1::Command1_Click)},
+    {&F1::Command7, "Command7", F, {2760, 4080, 1095, 375}, 15, QT_TR_NOOP("حساب النِصاب"), "", NoColour, Rgb(0x00C0C0), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command7_Click)},
+    {&F1::Command6, "Command6", F, {1200, 4440, 855, 375},  14, QT_TR_NOOP("ما الجديد ؟"), "", NoColour, Rgb(0xFFC0FF), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command6_Click)},
+    {&F1::Command5, "Command5", F, {3960, 4080, 975, 375},  13, QT_TR_NOOP("نِصاب المال"), "", NoColour, Rgb(0x00C0C0), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command5_Click)},
+    {&F1::Command4, "Command4", F, {240, 4080, 375, 375},   12, QT_TR_NOOP("?"), "", NoColour, DesktopColour, WindowFont, C, RTL | Covered, SpokenAs(QT_TR_NOOP("عن البرنامج وللتواصل")), Click(&F1::Command4_Click)},
+    {&F1::Command3, "Command3", F, {4200, 1200, 975, 375},  11, QT_TR_NOOP("حساب جديد"), "", NoColour, Rgb(0x00C0C0), WindowFont, C, RTL | Covered, ByCaption, Click(&F1::Command3_Click)},
+    {&F1::Command2, "Command2", F, {5400, 3720, 855, 855},  9,  QT_TR_NOOP("خروج"), "", NoColour, Rgb(0xC0C0FF), WindowFont, C, ExitPicture | CancelButton | Covered, ByCaption, Click(&F1::Command2_Click)},
+    {&F1::Command1, "Command1", F, {960, 3480, 1215, 495},  4,  QT_TR_NOOP("إحسب  الزكاة"), "", NoColour, Rgb(0xC0C000), WindowFont, C, Disabled | Covered, ByCaption, Click(&F1::Command1_Click)},
     {&F1::Text4,    "Text4",    F, {360, 2760, 1935, 375},  3,  "", "", Rgb(0x004040), MenuColour, SansSerif, R, RTL | ReadOnly | Flat | Covered, ByCaption, NoEvents},
     {&F1::Text3,    "Text3",    F, {360, 2280, 1935, 375},  2,  "", "", Rgb(0xC00000), Rgb(0xFFFFC0), SansSerif, R, RTL | ReadOnly | Flat | Covered, ByCaption, NoEvents},
     {&F1::Text2,    "Text2",    F, {1680, 1800, 615, 375},  1,  "1", "", NoColour, Rgb(0xE0E0E0), SansSerif, C, RTL | Covered, ByCaption, Typing(&F1::Text2_KeyPress, &F1::Text2_Change)},
     {&F1::Text1,    "Text1",    F, {360, 1320, 1935, 375},  0,  "", "", NoColour, MenuColour, SansSerif, R, RTL | Covered, ByCaption, Typing(&F1::Text1_KeyPress, &F1::Text1_Change)},
-    {&F1::Label6,   "Label6",   F, {5865, 120, 735, 240},   10, "قال تعالى", "", Rgb(0x808000), NoColour, System, C, AutoSize, ByCaption, NoEvents},
-    {&F1::Label4,   "Label4",   F, {2385, 2760, 1605, 240}, 8,  "الباقي بعد خصم الزكاة", "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text4), NoEvents},
-    {&F1::Label3,   "Label3",   F, {2430, 2280, 1515, 240}, 7,  "زكاة المبلغ الذي كتبته", "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text3), NoEvents},
-    {&F1::Label2,   "Label2",   F, {2430, 1800, 1515, 240}, 6,  "المدة بالسنين الماضية", "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text2), NoEvents},
-    {&F1::Label1,   "Label1",   F, {2340, 1320, 1815, 240}, 5,  " المبلغ المراد معرفة زكاته", "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text1), NoEvents},
+    {&F1::Label6,   "Label6",   F, {5865, 120, 735, 240},   10, QT_TR_NOOP("قال تعالى"), "", Rgb(0x808000), NoColour, System, C, AutoSize, ByCaption, NoEvents},
+    {&F1::Label4,   "Label4",   F, {2385, 2760, 1605, 240}, 8,  QT_TR_NOOP("الباقي بعد خصم الزكاة"), "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text4), NoEvents},
+    {&F1::Label3,   "Label3",   F, {2430, 2280, 1515, 240}, 7,  QT_TR_NOOP("زكاة المبلغ الذي كتبته"), "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text3), NoEvents},
+    {&F1::Label2,   "Label2",   F, {2430, 1800, 1515, 240}, 6,  QT_TR_NOOP("المدة بالسنين الماضية"), "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text2), NoEvents},
+    {&F1::Label1,   "Label1",   F, {2340, 1320, 1815, 240}, 5,  QT_TR_NOOP(" المبلغ المراد معرفة زكاته"), "", Rgb(0x0000C0), NoColour, System, C, AutoSize | Covered, Names(&F1::Text1), NoEvents},
     };
     // clang-format on
     return rows;
@@ -91,7 +91,7 @@ std::span<const layout::Row> Form1::Controls() {
 namespace layout {
 
 QString Text(const char* source) {
-    return QString::fromUtf8(source);
+    return Form1::tr(source);
 }
 
 namespace {
@@ -135,7 +135,7 @@ Qt::Alignment ToAlignment(Align align) {
 void Style(QWidget& widget, const Row& row) {
     widget.setObjectName(QString::fromLatin1(row.name));
     if (!row.font.family.empty()) {
-        QFont font(InstalledFamily(Q(row.font.family)));
+        QFont font(FaceFor(Q(row.font.family)));
         font.setPointSizeF(row.font.points);
         font.setBold(true);
         widget.setFont(font);

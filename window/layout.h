@@ -5,6 +5,9 @@
 // about a control (building it, its tab order, whether the panel covers it, its spoken name, its
 // texts and events) comes from its row. Adding a control is a row in Form1::Controls()
 // (window/layout.cpp), a member of Form1 and its handlers. Texts are used exactly as they stand.
+//
+// Each text is the design's Arabic, marked for the translation files by QT_TR_NOOP (Form1's
+// translations); Text() gives it in the language of the window.
 
 #include "window/twips.h"
 
@@ -119,7 +122,8 @@ inline constexpr float WindowFontPoints = 8.25f;
 inline constexpr std::uint32_t ShapeColour = 0xFF0000;
 inline constexpr int ShapePenPixels = 2;
 
-// A control's text, from its source string in the table.
+// A control's text, from its source string in the table: its translation into the language of
+// the window, the Arabic itself where there is none.
 QString Text(const char* source);
 
 // Makes every control from its row, in the table's order (the panel first, as the parent of its

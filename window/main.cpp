@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
         std::fputs(zakat::VersionText().c_str(), stdout);
         return 0;
     case zakat::CommandLine::Request::Mistake:
-        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", line.mistake.c_str());
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\nجرّب 'velmora --help'.\n",
+                     line.mistake.c_str());
         return 2;
     case zakat::CommandLine::Request::Run:
         break;
@@ -35,7 +36,7 @@ int main(int argc, char* argv[]) {
     watch.Started();
     zakat::DropSizeHintsWarning();
     zakat::SetUpApplication(line.styleChosen);
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 
     zakat::QtMessageBoxShower messages;
     zakat::RealTimePacer pacer;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/message_dialog.h"
 
+#include "window/fonts.h"
 #include "window/screens.h"
 #include "window/spoken_text.h"
 #include "window/text.h"
 #include "window/texts.h"
+#include "window/translation.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,8 +56,9 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("MessageBox"));
-    // The desktop's own font, not the one the window gives its buttons.
-    setFont(QApplication::font());
+    // The desktop's own font (in the face the language asks for), not the one the window gives
+    // its buttons.
+    setFont(MessageFont());
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Q(message.title));
     // Screen readers are given the title and the text fit for speech; the screen shows them as
@@ -86,7 +89,7 @@ MessageDialog::MessageDialog(QWidget* owner, const Message& message)
     label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* ok = new QPushButton(Q(texts::MessageBoxButton), this);
+    auto* ok = new QPushButton(Tr(texts::MessageBoxButton), this);
     ok->setObjectName(QStringLiteral("Ok"));
     ok->setDefault(true);
     ok->setMinimumWidth(std::max(ok->sizeHint().width(), 75));

@@ -638,6 +638,26 @@ TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
     EXPECT_TRUE(form->Text1->text().isEmpty());
 }
 
+// Opening and closing the panel each move the focus once, straight to where it goes: a screen
+// reader hears no control under the panel, or on it, gain the focus on the way.
+TEST_F(AccessibilityTest, ThePanelMovesTheFocusStraightToWhereItGoes) {
+    const auto focusHeard = [this] {
+        std::vector<QString> focused;
+        for (const QString& h : std::exchange(heard, {})) {
+            if (h.startsWith(QStringLiteral("focus ")))
+                focused.push_back(h);
+        }
+        return focused;
+    };
+    form->Command7->setFocus();
+    heard.clear();
+    OpenPanel();
+    EXPECT_EQ(focusHeard(),
+              std::vector<QString>{QStringLiteral("focus سعر الغرام اليوم من الذهب الخام هو")});
+    form->Command9->click();
+    EXPECT_EQ(focusHeard(), std::vector<QString>{QStringLiteral("focus حساب النِصاب")});
+}
+
 // While a message box is up the user can reach nothing in the window but the box, and neither
 // can a screen reader: a press asked for meanwhile is dropped, not kept for after the box.
 TEST_F(AccessibilityTest, APressWhileAMessageBoxIsUpIsDropped) {

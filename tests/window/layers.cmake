@@ -7,7 +7,7 @@ set(parts
     # what the window needs to behave alike on every desktop; Qt alone
     "platform: platform/"
     # texts, twips, pictures and fonts, the controls' materials
-    "materials: twips text texts version spoken_text digits screens pictures fonts button_face"
+    "materials: twips text texts translation version spoken_text digits screens pictures fonts button_face"
     # the controls, Qt widgets each
     "controls: text_box button label picture_box shape"
     # the message box and the stepped motions, the two seams
