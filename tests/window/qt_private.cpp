@@ -46,6 +46,10 @@ void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
 }
 
+int QueuedWindowSystemEvents() {
+    return QWindowSystemInterface::windowSystemEventsQueued();
+}
+
 void SetAccessibilityActive(bool active) {
     if (QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility())
