@@ -50,6 +50,11 @@ int QueuedWindowSystemEvents() {
     return QWindowSystemInterface::windowSystemEventsQueued();
 }
 
+void ReportWindowStates(QWindow* window, Qt::WindowStates states) {
+    QWindowSystemInterface::handleWindowStateChanged(window, states);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void SetAccessibilityActive(bool active) {
     if (QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility())
