@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The conversions of the entry boxes next to the standard library's own, on the same inputs:
-// each pair (ours, std) reads or writes the same numbers, so the items/s figures compare
-// directly. Run a release build: build/bench/calc_bench
+// The entry boxes' conversions beside the standard library's, each pair on the same numbers, so
+// that their items/s compare directly. Run a release build: build/bench/calc_bench
 #include "calc/numeric_text.h"
 #include "calc/zakat.h"
 

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cost of a typed key in the amount box, next to a plain QLineEdit's: from the key's delivery
-// (with its shortcut override, as a keyboard gives it) until the box has painted it. The amount
-// box runs the window's own handlers (the key enables the calculate button; the change checks
-// that the text is still a number); the plain line edit has the same size, font and direction
-// in a bare window. Keys go to both in turns, digits and then Backspaces, so that the noise of
-// the machine falls on both alike.
+// The cost of a key typed into the amount box, with its handlers, beside a plain QLineEdit of
+// the same size, font and direction: from the key's delivery until the box has painted it. Keys
+// go to both in turns, so that the machine's noise falls on both alike.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
 //   build/bench/key_bench [keys]
@@ -31,12 +28,9 @@ struct KeyTimes {
     std::vector<double> handled, painted, total; // ms
 };
 
-// One key into the box: the time to handle it (its handlers, the box's own work) and to paint
-// the box and put it on the screen, measured apart. The platform lets a window paint only so
-// often (on xcb every few milliseconds), and left to the event loop the paint would wait for
-// that: its wait is the same for every box and is not counted. On xcb the paint itself is left to
-// the platform's next update even so, and "painted" comes out near zero; the offscreen platform
-// paints at once, into an image, so that there the column shows the painting.
+// One key into the box: the time to handle it and to paint it, measured apart. The paint is
+// forced rather than left to the platform's update interval, which is the same for every box;
+// on xcb it still lands in the platform's next update, so "painted" comes out near zero there.
 void TimedKey(QWidget* box, KeyTimes& times, Qt::Key key, char text) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const auto start = Clock::now();

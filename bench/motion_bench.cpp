@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five stepped motions in real time: each runs in the real window, driven through its own
-// handlers, with the program's RealTimePacer, several rounds over; right after it, inside the
-// same handler, Qt's own QVariantAnimation moves the same target over the same values in the
-// same planned time, through the motion's own setter, while the thread runs Qt's event loop
-// without user input. The first table gives, per motion, the planned and the measured wall
-// time, the CPU time, the frames refreshed and the wakes of the thread, for the pacer and for
-// Qt's animation, and the pacer's CPU as a share of the animation's; the second how the motion
-// kept its rules: screen updates no closer than a frame, values in order, none early and how
-// late, and geometry pushed once per pixel step.
+// The five stepped motions in real time, each through the window's own handlers with the
+// RealTimePacer, and right after it Qt's QVariantAnimation moving the same target over the same
+// values and time. Per motion: wall and CPU time, frames and wakes of both, the pacer's CPU as a
+// share of the animation's, and how the motion kept its rules (frames apart, values in order and
+// on time, one geometry push per pixel).
 //
 // Without QT_SCALE_FACTOR it runs itself twice, at scales 1 and 2; with it, at that scale alone.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the nisab panel costs when it first opens, now that its picture and fonts wait for it,
-// and what its pictures would cost in another format.
-//
-// 1. The panel opened in a fresh window, twice: the time from the press of Command7 to the
-//    slide's first value, the first time (the picture decoded, the captions' fonts loaded and
-//    laid out) and again (all of it kept). The slide itself is not run: its values are set at
-//    once, as the tests' pacer sets them.
-// 2. Each of the window's pictures decoded as it ships (JPEG) and as PNG (the same pixels,
-//    encoded here), best of 20: the PNG files would need no image plugin at all.
+// What the nisab panel costs when it first opens, its picture and fonts loaded only then, and
+// what its pictures would cost in another format:
+// 1. from the press of Command7 to the slide's first value, the first time and again (the slide's
+//    values set at once, as the tests' pacer sets them);
+// 2. each picture decoded as it ships (JPEG) and as PNG, which needs no image plugin, best of 20.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM is set. Build a release build and run
 //   build/bench/panel_bench

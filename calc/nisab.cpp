@@ -67,8 +67,8 @@ NisabOutcome CalculateNisab(std::u16string_view goldText, std::u16string_view si
     outcome.nisabText = WholeToText(nisab);
     const double amount = LeadingNumber(amountText, decimalSeparator);
     outcome.belowNisab = amount > 0 && LeadingNumber(outcome.nisabText, decimalSeparator) > amount;
-    outcome.goldTip = u"حساب زكاة المال حسب غرام الذهب =  " + WholeToText(*gold);
-    outcome.silverTip = u"حساب زكاة المال حسب غرام الفضة =  " + WholeToText(*silver);
+    outcome.goldTip = Untranslated(GoldTipLabel) + WholeToText(*gold);
+    outcome.silverTip = Untranslated(SilverTipLabel) + WholeToText(*silver);
     return outcome;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/translatable.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +11,15 @@ namespace zakat {
 
 inline constexpr double GoldNisabGrams = 85;
 inline constexpr double SilverNisabGrams = 595;
+
+// The tips a calculation leaves on the two price boxes: each of these, then the nisab by that
+// metal (two blanks before the number).
+//: The tip on the gold price box after a calculation; the gold nisab follows it.
+inline constexpr Translatable GoldTipLabel =
+    ZAKAT_TRANSLATABLE("Nisab", "حساب زكاة المال حسب غرام الذهب =  ");
+//: The tip on the silver price box after a calculation; the silver nisab follows it.
+inline constexpr Translatable SilverTipLabel =
+    ZAKAT_TRANSLATABLE("Nisab", "حساب زكاة المال حسب غرام الفضة =  ");
 
 // In the order in which they are tested. The two TooLarge cases: a nisab that cannot be formed
 // as a whole number (the gold nisab is formed first, so it is the one reported when both fail).

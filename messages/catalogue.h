@@ -3,7 +3,11 @@
 
 // Everything the program tells the user in a message box: text, title and style. The texts are
 // fixed and are kept here exactly, every blank and tatweel included; they are in logical
-// (reading) order.
+// (reading) order. Each piece of Arabic is marked for translation (calc/translatable.h): a
+// catalogue made with a translator gives every message in the user's language, composed in the
+// same way, with the same blanks, blank lines and line ends around the translated pieces.
+
+#include "calc/translatable.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +33,7 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+// The messages in Arabic, as the catalogue without a translator gives them.
 Message MsgAmountMissing();
 Message MsgYearsMissing();
 Message MsgNotNumeric();
@@ -45,5 +50,30 @@ Message MsgGoldOnly(std::int64_t goldNisab);
 Message MsgAbout();
 Message MsgNisabInfo();
 Message MsgWhatsNew();
+
+// The same messages, each piece of Arabic put through the translator first. Without a
+// translator, each function gives what the function of the same name above gives.
+class MessageCatalogue {
+public:
+    MessageCatalogue() = default;
+    explicit MessageCatalogue(Translator translator);
+
+    Message MsgAmountMissing() const;
+    Message MsgYearsMissing() const;
+    Message MsgNotNumeric() const;
+    Message MsgGoldPriceFirst() const;
+    Message MsgExitReminder() const;
+    Message MsgNumberTooLarge() const;
+    Message MsgSilverOnly(std::int64_t silverNisab) const;
+    Message MsgGoldOnly(std::int64_t goldNisab) const;
+    Message MsgAbout() const;
+    Message MsgNisabInfo() const;
+    Message MsgWhatsNew() const;
+
+private:
+    std::u16string T(const Translatable& text) const;
+
+    Translator translator_;
+};
 
 } // namespace zakat

@@ -9,8 +9,13 @@
 Both run the program (build/window/velmora unless --program says otherwise) in a session of
 their own: a private Xvfb, a D-Bus session bus, the accessibility bus and a window manager, all
 ended by their process ids when the run is over. `listen` adds speech-dispatcher (espeak-ng into
-ALSA's null device: nothing is played) and Orca, whose debug log holds every line it speaks; only
-one Orca of a user may run at a time.
+ALSA's null device: nothing is played) and Orca, whose debug log holds every line it speaks.
+Orca refuses to start where it sees another Orca of the same user, and then says nothing: run as
+root, `listen` runs in a PID namespace of its own (unshare -pf --mount-proc), where no other Orca
+can be seen, so that it can run beside a desktop's Orca or another listening run; without root,
+it runs only where no other Orca of the user runs. When Orca says nothing at all, `listen` fails
+with what Orca printed ("Another screen reader process is already running for this session", for
+one), never with an empty transcript.
 
 A scenario is one line of ';'-separated steps (a file with @FILE):
     launch[:SECONDS]        start the program (once, first) and wait (5 s unless given)
@@ -24,7 +29,7 @@ and leaves; tools/screen_reader_walk.txt walks every control and shows every mes
 Options: --program PATH, --display N (default 205), --lang LOCALE (default ar_SA.UTF-8),
 --keep DIR (keep the logs there), --no-wm.
 Needs: xvfb xdotool dbus-daemon at-spi2-core openbox orca speech-dispatcher espeak-ng
-locales-all python3-pyatspi gir1.2-atspi-2.0 (the Debian packages of these names).
+locales-all python3-pyatspi gir1.2-atspi-2.0 util-linux (the Debian packages of these names).
 """
 import datetime
 import os
@@ -97,6 +102,9 @@ class Session:
                                 start_new_session=True, **kw)
         self.procs.append((name, proc))
         return proc
+
+    def ended(self, name):
+        return any(n == name and proc.poll() is not None for n, proc in self.procs)
 
     def run(self, cmd):
         return subprocess.run(cmd, env=self.env, capture_output=True, text=True).stdout
@@ -204,6 +212,8 @@ def start_orca(session):
     for _ in range(300):
         if os.path.exists(log) and "ORCA: Starting registry" in open(log, errors="replace").read():
             break
+        if session.ended("orca"):
+            return log
         time.sleep(0.1)
     time.sleep(4.0)  # Orca settles: its greeting, its event listeners
     return log
@@ -263,14 +273,43 @@ def spoken_lines(log):
     return said
 
 
+OWN_PIDS = "VELMORA_SCREEN_READER_OWN_PIDS"
+
+
+def in_own_pid_namespace(argv):
+    """As root, runs this tool again in a PID namespace of its own, with its own /proc: Orca's
+    check for another Orca sees only the processes of this run. Returns only where it cannot."""
+    if os.environ.get(OWN_PIDS) == "1" or os.geteuid() != 0:
+        return
+    unshare = shutil.which("unshare")
+    if unshare is None:
+        raise SystemExit("screen_reader.py: unshare (util-linux) is needed to run Orca apart")
+    os.environ[OWN_PIDS] = "1"
+    os.execv(unshare, [unshare, "--pid", "--fork", "--mount-proc", sys.executable,
+                       os.path.abspath(__file__), *argv])
+
+
+class OrcaSaidNothing(Exception):
+    pass
+
+
 def listen(session, scenario, program):
+    def said_nothing():
+        printed = open(os.path.join(session.workdir, "orca.log"), errors="replace").read().strip()
+        return OrcaSaidNothing("Orca said nothing. What it printed:\n" + (printed or "(nothing)"))
+
     start_speech(session)
     log = start_orca(session)
+    if session.ended("orca"):
+        raise said_nothing()
     session.note_registry()
     steps = []
     run_scenario(session, scenario, program, steps)
+    said = spoken_lines(log) if os.path.exists(log) else []
+    if not said:
+        raise said_nothing()
     launched = next((t for t, s in steps if s == "launch"), None)
-    rows = [(t, f"-- {s}") for t, s in steps] + [(t, f"   {s}") for t, s in spoken_lines(log)]
+    rows = [(t, f"-- {s}") for t, s in steps] + [(t, f"   {s}") for t, s in said]
     first = None
     for t, text in sorted(rows):
         print(t, text)
@@ -397,6 +436,8 @@ def main():
             window_manager = False
         else:
             rest.append(arg)
+    if command == "listen":
+        in_own_pid_namespace(sys.argv[1:])
     scenario = rest[0] if rest else DEFAULT_SCENARIO
     if scenario.startswith("@"):
         scenario = open(scenario[1:]).read().replace("\n", " ")
@@ -409,6 +450,9 @@ def main():
             listen(session, scenario, program)
             return 0
         return covered(session, program)
+    except OrcaSaidNothing as fault:
+        print(f"screen_reader.py: {fault}", file=sys.stderr)
+        return 1
     finally:
         session.stop()
         if not options["--keep"]:

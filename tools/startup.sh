@@ -10,12 +10,9 @@
 # tool as they stand and replace the defaults (-n 15 --settle 3 -w none,openbox); --trace is
 # always added. SCALES="1 2" in the environment chooses the scale factors.
 #
-# The perf tool prints its own tables first, every program against the bare window at scale 1.
-# Then, for each window manager and scale, velmora against the bare window of that scale: exec
-# to the window mapped (the window opens as a strip, and the tool counts a window from its first
-# map at any size), exec to its first paint, exec to the full-size window painted (the growth
-# ended and drawn), VmRSS and peak memory (VmHWM), each sampled once the settle time has passed.
-# --settle 3 waits out the growth (about 1.5 s) before memory and idle CPU are sampled.
+# After the perf tool's own tables, for each window manager and scale: exec to the window mapped
+# (as a strip), to its first paint and to its full size painted, then VmRSS and VmHWM once the
+# growth (about 1.5 s) is over.
 # Needs: xvfb x11-utils gcc libx11-dev libxdamage-dev libxfixes-dev libxres-dev qt6-base-dev
 # cmake python3 (and openbox for -w openbox).
 set -euo pipefail

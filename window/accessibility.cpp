@@ -4,10 +4,12 @@
 #include "messages/speech.h"
 #include "window/button.h"
 #include "window/label.h"
+#include "window/message_dialog.h"
 #include "window/picture_box.h"
 #include "window/text.h"
 #include "window/text_box.h"
 #include "window/texts.h"
+#include "window/translation.h"
 #include "window/window.h"
 
 #include <QAccessible>
@@ -24,22 +26,21 @@ namespace zakat {
 
 namespace {
 
-const char* const CoveredProperty = "velmoraCovered";
-
 // ---- What the user may do through the bus ------------------------------------------------
 
 // A control takes actions and edits from a screen reader when the user could reach it with the
-// keyboard or the mouse: shown, not covered, enabled, and no message box up.
+// keyboard or the mouse: shown (the controls the nisab panel covers are hidden), enabled, and no
+// message box up.
 bool Reachable(const QWidget& control) {
-    return control.isVisible() && !IsCovered(control) && control.isEnabled() &&
+    return control.isVisible() && control.isEnabled() &&
            QApplication::activeModalWidget() == nullptr;
 }
 
 // While a handler runs a motion, the keyboard's input waits until it is done; so does what a
 // screen reader asks the window to do. It runs from the event loop in any case, as a click does:
 // its handler may show a message box, and the screen reader's call must not wait for the user to
-// dismiss it. By then the control may have been covered, or a message box may be up: then the
-// action is dropped, as a click there would be.
+// dismiss it. By then the control may have been covered (and so hidden), or a message box may be
+// up: then the action is dropped, as a click there would be.
 void WhenFree(QWidget* control, std::function<void()> action) {
     auto run = [guard = QPointer<QWidget>(control), action = std::move(action)] {
         if (guard != nullptr && Reachable(*guard))
@@ -57,8 +58,8 @@ void WhenFree(QWidget* control, std::function<void()> action) {
 
 namespace {
 
-// What every control of ours reports: while covered, invisible, off the screen, with no place
-// and no action.
+// What every control of ours reports: while hidden (as the controls under the nisab panel are),
+// invisible, off the screen, with no place, no focus and no action.
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* widget, QAccessible::Role role)
@@ -66,7 +67,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (IsCovered(*widget())) {
+        if (!widget()->isVisible()) {
             state.invisible = true;
             state.offscreen = true;
             state.focusable = false;
@@ -76,9 +77,15 @@ public:
     }
 
     QRect rect() const override {
-        if (IsCovered(*widget()) || !widget()->isVisible())
+        if (!widget()->isVisible())
             return {};
         return QAccessibleWidget::rect();
+    }
+
+    // The tip, which screen readers say after the name, as it is said.
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Description ? SpokenText(text) : text;
     }
 
     QStringList actionNames() const override {
@@ -147,6 +154,17 @@ public:
         return ControlAccessible::text(t);
     }
 
+    // The caption of a box is its label: a screen reader that knows it says it once, as the
+    // box's name, and not again among the other texts of the panel or the window.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = ControlAccessible::relations(match);
+        QWidget* buddy = static_cast<QLabel*>(widget())->buddy();
+        if ((match & QAccessible::Labelled) && buddy != nullptr)
+            found.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+        return found;
+    }
+
     QStringList actionNames() const override { return {}; }
     void doAction(const QString&) override {}
 };
@@ -173,7 +191,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return box()->text();
+            return Spoken();
         return ControlAccessible::text(t);
     }
 
@@ -217,7 +235,7 @@ public:
     QString text(int start, int end) const override {
         if (start > end)
             return {};
-        return box()->text().mid(start, end - start);
+        return Spoken().mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                              int* end) const override {
@@ -237,7 +255,7 @@ public:
     // character stands between its two positions.
     QRect characterRect(int offset) const override {
         TextBox& b = *box();
-        if (offset < 0 || offset >= b.text().size() || IsCovered(b) || !b.isVisible())
+        if (offset < 0 || offset >= b.text().size() || !b.isVisible())
             return {};
         int from = -1, to = -1;
         const int y = b.height() / 2;
@@ -263,8 +281,17 @@ public:
         box()->setCursorPosition(end);
         box()->setCursorPosition(start);
     }
+    // The whole text is one run with no attributes. A run of no characters at each offset, as
+    // Qt's own line edit reports, makes Orca 43 lose the last character of the text when it reads
+    // it by its runs: "٩٥٠٠" was heard as "٩٥٠", "50" as "5".
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        const int count = characterCount();
+        if (offset < 0 || offset >= count) {
+            *start = *end = std::clamp(offset, 0, count);
+            return {};
+        }
+        *start = 0;
+        *end = count;
         return {};
     }
 
@@ -279,6 +306,10 @@ public:
 
 private:
     int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    // The box's text as a screen reader reads it: its numbers fit for speech, one character for
+    // one (messages/speech.h), so that every offset it is told stands where it stands on screen.
+    QString Spoken() const { return Q(SpokenNumbers(View(box()->text()))); }
 
     // An edit is made when the user could type it: never into a read-only box, and once the
     // window is free.
@@ -310,19 +341,62 @@ public:
 
 // ---- Announcements -----------------------------------------------------------------------
 
-// A notification of the window, one for each announcement: a screen reader may ask for its text
-// after the next one has been made, and may keep what it was told of an object, so each text
-// has an object of its own. The last few are kept; the older ones go.
+// Where the window's announcements come from: a status bar of the window, with no place on the
+// screen. Orca 43 says a notification with its role's name before it, which Debian 12's Arabic
+// catalogue lacks, so that every result was heard after the English word "notification"; a
+// notification in a status bar it says without that name, as it does a status bar's messages.
+class Announcer final : public QObject {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window)
+        : QObject(window) {}
+};
+
+// A notification of the announcer, one for each announcement: a screen reader may ask for its
+// text after the next one has been made, and may keep what it was told of an object, so each
+// text has an object of its own. The last few are kept; the older ones go.
 class Notification final : public QObject {
     Q_OBJECT
 public:
-    Notification(QWidget* window, const QString& text)
-        : QObject(window)
+    Notification(Announcer* announcer, const QString& text)
+        : QObject(announcer)
         , text_(text) {}
     const QString& Text() const { return text_; }
 
 private:
     QString text_;
+};
+
+class AnnouncerAccessible final : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return static_cast<int>(Notifications().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<Notification*> all = Notifications();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(
+            Notifications().indexOf(qobject_cast<Notification*>(child->object())));
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QList<Notification*> Notifications() const {
+        return object()->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+    }
 };
 
 class NotificationAccessible final : public QAccessibleObject {
@@ -345,21 +419,23 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (!object->isWidgetType()) {
-        if (auto* notification = qobject_cast<Notification*>(object))
-            return new NotificationAccessible(notification);
-        return nullptr;
-    }
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("zakat::Button"))
-        return new ButtonAccessible(widget);
-    if (className == QLatin1String("zakat::TextBox"))
-        return new TextBoxAccessible(widget);
-    if (className == QLatin1String("zakat::Label"))
-        return new LabelAccessible(widget);
-    if (className == QLatin1String("zakat::PictureBox"))
-        return new PanelAccessible(widget);
+// By type, so that a control whose class is renamed keeps its interface.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* notification = qobject_cast<Notification*>(object))
+        return new NotificationAccessible(notification);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    if (auto* button = qobject_cast<Button*>(object))
+        return new ButtonAccessible(button);
+    if (auto* box = qobject_cast<TextBox*>(object))
+        return new TextBoxAccessible(box);
+    if (auto* label = qobject_cast<Label*>(object))
+        return new LabelAccessible(label);
+    if (auto* panel = qobject_cast<PictureBox*>(object))
+        return new PanelAccessible(panel);
+    // Screen readers announce the message box as an alert, as they do the platform's.
+    if (auto* box = qobject_cast<MessageDialog*>(object))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }
 
@@ -373,10 +449,6 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-QString SpokenText(const QString& text) {
-    return Q(SpeechText(View(text)));
-}
-
 QString Heard(const QLabel& caption, const QString& value) {
     return SpokenText(caption.text() + u' ' + value);
 }
@@ -384,7 +456,7 @@ QString Heard(const QLabel& caption, const QString& value) {
 void Announce(QWidget& window, const QStringList& parts) {
     if (!QAccessible::isActive())
         return;
-    const QString text = SpokenText(parts.join(Q(texts::AnnouncedPartsSeparator)));
+    const QString text = SpokenText(parts.join(Tr(texts::SpokenPartsSeparator)));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // From the control that has the focus: a screen reader may take a second announcement from
     // the same program within a tenth of a second for a flood and drop it, but not one that
@@ -394,8 +466,12 @@ void Announce(QWidget& window, const QStringList& parts) {
     QAccessible::updateAccessibility(&event);
 #else
     constexpr qsizetype NotificationsKept = 8;
-    auto* notification = new Notification(&window, text);
-    const QList<Notification*> all = window.findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr)
+        announcer = new Announcer(&window);
+    auto* notification = new Notification(announcer, text);
+    const QList<Notification*> all =
+        announcer->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i + NotificationsKept < all.size(); ++i)
         all[i]->deleteLater();
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
@@ -403,18 +479,13 @@ void Announce(QWidget& window, const QStringList& parts) {
 #endif
 }
 
-void SetCovered(QWidget& control, bool covered) {
-    if (IsCovered(control) == covered)
-        return;
-    control.setProperty(CoveredProperty, covered);
-    if (!control.isVisible())
-        return;
-    QAccessibleEvent event(&control, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-}
-
-bool IsCovered(const QWidget& control) {
-    return control.property(CoveredProperty).toBool();
+void EndUnheard(QWidget& window) {
+    if (QWidget* focused = window.focusWidget())
+        focused->clearFocus();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window)
+            control->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 } // namespace zakat

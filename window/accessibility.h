@@ -2,11 +2,13 @@
 #pragma once
 
 // What screen readers get of the window. Our controls give them their own accessible
-// interfaces: names fit for speech (window/texts.h names the buttons whose captions say too
-// little), the controls the nisab panel covers reported as not showing and refusing every
-// action while it covers them, and presses and edits through the accessibility bus held back
+// interfaces: names fit for speech (the table of controls names the buttons whose captions say
+// too little), hidden controls (those the nisab panel covers) reported as not showing and
+// refusing every action, and presses and edits through the accessibility bus held back
 // while a handler runs a motion, as the keyboard's are. Results are announced as they appear, so
 // that a blind user hears them without moving the focus.
+
+#include "window/spoken_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,23 +18,22 @@ class QWidget;
 
 namespace zakat {
 
-// Puts the accessible interfaces of our controls in place; before any is asked for.
+// Puts the accessible interfaces of our controls and of the message box in place, before any is
+// asked for. One factory, matching by type.
 void InstallAccessibility();
-
-// The text as a screen reader should say it (messages/speech.h).
-QString SpokenText(const QString& text);
 
 // A result as it is heard: the caption of its label, then the value.
 QString Heard(const QLabel& caption, const QString& value);
 
 // Has screen readers say the parts, one after the other, without moving the focus; nothing on
-// the screen changes. Qt 6.8 and later announce them as such; before, a notification of the
-// window that shows itself stands in, which Orca speaks as it comes.
+// the screen changes. Qt 6.8 and later announce them as such; before, a notification that shows
+// itself in a status bar of the window stands in, which Orca speaks as it comes, without a role.
 void Announce(QWidget& window, const QStringList& parts);
 
-// While covered, a control is not showing for screen readers, has no place on the screen and
-// takes no action, no focus and no edit from them.
-void SetCovered(QWidget& control, bool covered);
-bool IsCovered(const QWidget& control);
+// Once the program is ending, before its reminder: no control of the window takes the focus
+// again, not even as the window is activated once more when the reminder closes, so that screen
+// readers are told of no control and say nothing more of the window after the reminder. Nothing
+// on the screen changes; the message box's own controls are not the window's.
+void EndUnheard(QWidget& window);
 
 } // namespace zakat

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "window/accessibility.h"
+#include "window/translation.h"
 #include "window/version.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <string_view>
 
 namespace zakat {
@@ -48,6 +49,7 @@ CommandLine Mistake(std::string what) {
 } // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]) {
+    CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help")
@@ -62,6 +64,8 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         const bool valueHere = equals != std::string_view::npos;
         name = name.substr(0, equals);
         if (Among(kQtOptionsWithValue, name)) {
+            if (name == "style")
+                line.styleChosen = true;
             if (!valueHere && ++i == argc)
                 return Mistake("الخيار يحتاج إلى قيمة / option needs a value: " + std::string(arg));
             continue;
@@ -70,7 +74,7 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
             continue;
         return Mistake("خيار غير معروف / unknown option: " + std::string(arg));
     }
-    return {};
+    return line;
 }
 
 std::string HelpText() {
@@ -85,22 +89,27 @@ std::string HelpText() {
            "-display DISPLAY and -style NAME; see velmora(1).\n"
            "\n"
            "الاستعمال: velmora [خيار...]\n"
+           "حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب\n"
+           "النصاب من سعر الغرام من الذهب والفضة في يومك.\n"
+           "\n"
            "  -h, --help       يطبع هذه المساعدة ويخرج\n"
-           "  -v, --version    يطبع رقم الإصدار ويخرج\n";
+           "  -v, --version    يطبع رقم الإصدار ويخرج\n"
+           "\n"
+           "وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)\n"
+           "و -display DISPLAY و -style NAME؛ وانظر velmora(1).\n";
 }
 
 std::string VersionText() {
     return "velmora " VELMORA_VERSION " (Qt " + std::string(qVersion()) + ")\n";
 }
 
-void SetUpApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+void SetUpApplication(bool keepChosenStyle) {
+    InstallAccessibility();
+    if (!keepChosenStyle)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    // The program speaks Arabic whatever the desktop's language.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ar"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Arabic, or the desktop's language where the program has a translation into it.
+    UseLanguage(ProgramLanguage(QLocale::system().uiLanguages()));
 }
 
 } // namespace zakat

@@ -11,16 +11,18 @@ namespace zakat {
 struct CommandLine {
     enum class Request { Run, Help, Version, Mistake };
     Request request = Request::Run;
-    std::string mistake; // for Mistake: what is wrong, in one line
+    std::string mistake;      // for Mistake: what is wrong, in one line
+    bool styleChosen = false; // -style NAME was given: Qt applies it, and the program keeps it
 };
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 std::string HelpText();
 std::string VersionText();
 
-// The look every window of the program has, set once on the new QApplication: the Fusion style,
-// which shows the controls' own colours on every desktop, right to left, and Qt's own texts (a
-// text box's context menu) in Arabic. The program, its tests and its tools all call it, so that
-// what they see is what the user sees.
-void SetUpApplication();
+// Set once on the new QApplication: the Fusion style, which shows the controls' own colours (a
+// style chosen with -style stays), right to left, the program's texts and Qt's own in the
+// desktop's language where the program has a translation into it and in Arabic otherwise
+// (window/translation.h), and the accessible interfaces. The program, its tests and its tools all
+// call it, to see what the user sees.
+void SetUpApplication(bool keepChosenStyle = false);
 
 } // namespace zakat

@@ -14,15 +14,6 @@ Button::Button(QWidget* parent, const TwipsRect& rect)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Button::click() {
-    Q_EMIT clicked(isChecked());
-}
-
-void Button::SetPicture(const QPixmap& picture) {
-    picture_ = picture;
-    update();
-}
-
 QSize Button::sizeHint() const {
     return size();
 }
@@ -44,7 +35,8 @@ void Button::paintEvent(QPaintEvent*) {
     face.face = palette().color(QPalette::Button);
     face.text = palette().color(QPalette::ButtonText);
     face.caption = text();
-    face.picture = picture_;
+    if (!icon().isNull())
+        face.picture = icon().pixmap(iconSize(), devicePixelRatioF());
     face.font = font();
     face.pressed = isDown();
     face.focused = hasFocus();

@@ -130,11 +130,9 @@ void PaintButtonFace(QPainter& painter, const QRect& rect, const ButtonFace& fac
             painter.setPen(face.text);
             painter.drawText(line.translated(shift), Qt::AlignCenter, face.caption);
         } else {
-            // Etched, as Qt's "Windows" style draws disabled text (Fusion, the window's style,
-            // draws it flat): a white copy a pixel right of and below the grey text outlines it,
-            // where grey alone would fade into a light face. Drawn here in the style's own steps,
-            // since Qt 6.8's style etches or not by the application's palette, and the desktop's
-            // palette must change nothing in the window.
+            // Etched (a white copy a pixel right of and below the grey), which grey alone on a
+            // light face is not; drawn here, since from Qt 6.8 the style etches or not by the
+            // desktop's palette.
             const QRect box = line.translated(shift).toRect();
             painter.setPen(Highlight);
             painter.drawText(box.adjusted(1, 1, 1, 1), Qt::AlignCenter, face.caption);

@@ -23,12 +23,10 @@ struct ButtonFace {
     bool enabled = true;
 };
 
-// Paints a classic desktop button into rect: a flat face filled exactly in face.face, a raised
-// edge two pixels deep (sunken while pressed, with the contents moved a pixel right and down), a
-// dotted focus mark inside the edge while focused, the picture centred above the caption, and
-// for a disabled button an etched grey caption. The caption runs in the painter's layout
-// direction. Edges and dots fall on whole device pixels at any device pixel ratio, so that they
-// stay crisp where a logical pixel is not a whole number of them.
+// Paints a classic desktop button into rect: a flat face in exactly face.face, a raised edge two
+// pixels deep (sunken while pressed), a dotted focus mark, the picture above the caption, an
+// etched caption when disabled. Edges and dots fall on whole device pixels, so that they stay
+// crisp at a fractional scale.
 void PaintButtonFace(QPainter& painter, const QRect& rect, const ButtonFace& face);
 
 } // namespace zakat

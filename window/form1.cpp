@@ -7,15 +7,17 @@
 #include "messages/catalogue.h"
 #include "window/accessibility.h"
 #include "window/digits.h"
+#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/pictures.h"
 #include "window/platform/font_substitutes.h"
 #include "window/text.h"
 #include "window/texts.h"
+#include "window/translation.h"
 
 #include <QIcon>
 #include <algorithm>
-#include <initializer_list>
+#include <utility>
 
 namespace zakat {
 
@@ -44,16 +46,18 @@ Form1::Form1(MessageBoxShower& messages, MotionPacer& pacer, char16_t decimalSep
     : Window(layout::ClientWidth, layout::DesignHeight)
     , messages_(messages)
     , pacer_(pacer)
-    , separator_(decimalSeparator) {
+    , separator_(decimalSeparator)
+    , catalogue_(ApplicationTranslator()) {
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
+    const QString version = Tr(texts::VersionWord) + u' ' + Q(texts::VersionNumber);
     setWindowTitle(Q(ProgramWebAddress) + QString(texts::BlanksBeforeName, u' ') +
-                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') +
-                   Q(texts::VersionText));
-    setAccessibleName(Q(texts::WindowName));
+                   Q(texts::ProgramName) + QString(texts::BlanksBeforeVersion, u' ') + version);
+    // The name and the version, without the web address that leads the title.
+    setAccessibleName(Q(texts::ProgramName) + Tr(texts::SpokenPartsSeparator) + version);
     setWindowIcon(WindowIcon());
     setLayoutDirection(Qt::RightToLeft);
-    QFont font(InstalledFamily(Q(layout::WindowFontFamily)));
+    QFont font(FaceFor(Q(layout::WindowFontFamily)));
     font.setPointSizeF(layout::WindowFontPoints);
     setFont(font);
     BuildControls();
@@ -72,70 +76,18 @@ void Form1::Show() {
 // ---- Building -----------------------------------------------------------------------
 
 void Form1::BuildControls() {
-    layout::Builder build(*this);
-    BuildNisabPanel(build);
-    BuildButtons(build);
-    BuildEntryBoxes(build);
-    BuildCaptions(build);
-    build.Finish();
-    NameForScreenReaders();
-    SetCancelButton(Command2);
+    layout::Build(*this, Controls());
     SetBackground(QColor::fromRgb(layout::WindowBackground),
                   DeferredPicture(QStringLiteral(":/background.jpg")));
 }
 
-// The panel first, so that its own controls have a parent.
-void Form1::BuildNisabPanel(layout::Builder& build) {
-    Picture1 = build.Picture(layout::Picture1);
-    Text6 = build.Box(layout::Text6);
-    Command9 = build.Push(layout::Command9);
-    Command8 = build.Push(layout::Command8);
-    Text5 = build.Box(layout::Text5);
-    Label12 = build.Caption(layout::Label12);
-    Shape1 = build.Oval(layout::Shape1);
-    Label11 = build.Caption(layout::Label11);
-    Label10 = build.Caption(layout::Label10);
-    Label9 = build.Caption(layout::Label9);
-    Label8 = build.Caption(layout::Label8);
-    Label7 = build.Caption(layout::Label7);
-}
-
-void Form1::BuildButtons(layout::Builder& build) {
-    Command7 = build.Push(layout::Command7);
-    Command6 = build.Push(layout::Command6);
-    Command5 = build.Push(layout::Command5);
-    Command4 = build.Push(layout::Command4);
-    Command3 = build.Push(layout::Command3);
-    Command2 = build.Push(layout::Command2);
-    Command1 = build.Push(layout::Command1);
-}
-
-void Form1::BuildEntryBoxes(layout::Builder& build) {
-    Text4 = build.Box(layout::Text4);
-    Text3 = build.Box(layout::Text3);
-    Text2 = build.Box(layout::Text2);
-    Text1 = build.Box(layout::Text1);
-}
-
-void Form1::BuildCaptions(layout::Builder& build) {
-    Label6 = build.Caption(layout::Label6);
-    Label4 = build.Caption(layout::Label4);
-    Label3 = build.Caption(layout::Label3);
-    Label2 = build.Caption(layout::Label2);
-    Label1 = build.Caption(layout::Label1);
-}
-
-// Each box by the caption beside it; the panel's close button, a picture, by a name of its own.
-void Form1::NameForScreenReaders() {
-    layout::Describe(Text1, Label1);
-    layout::Describe(Text2, Label2);
-    layout::Describe(Text3, Label3);
-    layout::Describe(Text4, Label4);
-    layout::Describe(Text5, Label7);
-    layout::Describe(Text6, Label12);
-    Command9->setAccessibleName(Q(texts::CloseButtonName));
-    Command4->setAccessibleName(Q(texts::AboutButtonName));
-    Picture1->setAccessibleName(Q(texts::PanelName));
+const layout::Row& Form1::RowOf(const QWidget* control) {
+    const std::span<const layout::Row> rows = Controls();
+    const auto row = std::find_if(rows.begin(), rows.end(), [control](const layout::Row& r) {
+        return control->objectName() == QLatin1String(r.name);
+    });
+    Q_ASSERT(row != rows.end());
+    return *row;
 }
 
 // ---- Connections -----------------------------------------------------------------------
@@ -145,27 +97,25 @@ void Form1::Connect() {
     // inside the setter or the press that raised it.
     connect(this, &Window::Activate, this, &Form1::Form_Activate);
     connect(this, &Window::Unload, this, &Form1::Form_Unload);
-    connect(Command2, &Button::clicked, this, &Form1::Command2_Click);
-
-    new KeyPressFilter(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
-    new KeyPressFilter(Text2, [this](int& keyAscii) { Text2_KeyPress(keyAscii); });
-    connect(Text1, &TextBox::textChanged, this, [this] { EntryBox_Change(Text1); });
-    connect(Text2, &TextBox::textChanged, this, [this] { EntryBox_Change(Text2); });
-    connect(Command1, &Button::clicked, this, &Form1::Command1_Click);
-    connect(Command3, &Button::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &Button::clicked, this, [this] { ShowMessage(MsgAbout()); });
-    connect(Command5, &Button::clicked, this, [this] { ShowMessage(MsgNisabInfo()); });
-    connect(Command6, &Button::clicked, this, [this] { ShowMessage(MsgWhatsNew()); });
-
-    connect(Command7, &Button::clicked, this, &Form1::Command7_Click);
-    connect(Command8, &Button::clicked, this, &Form1::Command8_Click);
-    connect(Command9, &Button::clicked, this, &Form1::Command9_Click);
-    new KeyPressFilter(Text5, [this](int& keyAscii) { Text5_KeyPress(keyAscii); });
-    new KeyPressFilter(Text6, [this](int& keyAscii) { Text6_KeyPress(keyAscii); });
-    connect(Text5, &TextBox::textChanged, this, [this] { PriceBox_Change(Text5); });
-    connect(Text6, &TextBox::textChanged, this, [this] { PriceBox_Change(Text6); });
-    for (TextBox* box : {Text1, Text2, Text5, Text6})
-        connect(box, &TextBox::TextTooLong, this, [this] { ShowMessage(MsgNumberTooLarge()); });
+    for (const layout::Row& row : Controls()) {
+        const layout::Events& on = row.events;
+        QWidget* control = layout::ControlOf(*this, row);
+        if (auto* button = qobject_cast<Button*>(control); button != nullptr && on.click != nullptr)
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, click = on.click] { (this->*click)(); });
+        auto* box = qobject_cast<TextBox*>(control);
+        if (box == nullptr)
+            continue;
+        if (on.keyPress != nullptr)
+            new KeyPressFilter(box, [this, keyPress = on.keyPress](int& keyAscii) {
+                (this->*keyPress)(keyAscii);
+            });
+        if (on.change != nullptr)
+            connect(box, &TextBox::textChanged, this,
+                    [this, change = on.change] { (this->*change)(); });
+        if (!box->isReadOnly())
+            connect(box, &TextBox::TextTooLong, this, &Form1::Box_TextTooLong);
+    }
 }
 
 void Form1::ShowMessage(const Message& message) {
@@ -194,17 +144,25 @@ void Form1::PlaceCentredHigh() {
 }
 
 void Form1::CoverWindow(bool covered) {
-    // The controls beneath the panel take no focus while it covers them, and screen readers see
-    // what the eye sees: the panel's controls, and not those beneath it.
-    const std::initializer_list<QWidget*> focusable = {Text1,    Text2,    Text3,    Text4,
-                                                       Command1, Command2, Command3, Command4,
-                                                       Command5, Command6, Command7};
-    for (QWidget* control : focusable) {
-        control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
-        SetCovered(*control, covered);
+    // The panel's picture hides what it covers, so the controls under it are hidden too: then
+    // they take no click, no Tab and no focus, and screen readers see what the eye sees. Those
+    // hidden here, and only those, come back when it slides away.
+    if (!covered) {
+        for (QWidget* control : std::exchange(hiddenUnderPanel_, {}))
+            control->show();
+        return;
     }
-    for (QWidget* caption : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4})
-        SetCovered(*caption, covered);
+    for (const layout::Row& row : Controls()) {
+        QWidget* control = layout::ControlOf(*this, row);
+        if ((row.flags & layout::Covered) && !control->isHidden()) {
+            control->hide();
+            hiddenUnderPanel_.push_back(control);
+        }
+    }
+}
+
+void Form1::Box_TextTooLong() {
+    ShowMessage(catalogue_.MsgNumberTooLarge());
 }
 
 // ---- Start-up and exit -----------------------------------------------------------------
@@ -224,7 +182,9 @@ void Form1::Form_Unload() {
 }
 
 void Form1::Command2_Click() {
-    ShowMessage(MsgExitReminder());
+    // The reminder is the last thing a screen reader says.
+    EndUnheard(*this);
+    ShowMessage(catalogue_.MsgExitReminder());
     RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
 }
@@ -247,11 +207,19 @@ void Form1::Text2_KeyPress(int& keyAscii) {
     }
 }
 
+void Form1::Text1_Change() {
+    EntryBox_Change(Text1);
+}
+
+void Form1::Text2_Change() {
+    EntryBox_Change(Text2);
+}
+
 void Form1::EntryBox_Change(TextBox* box) {
     // A box never keeps a text that is not a number: the whole text goes, not only the key.
     const QString text = box->text();
     if (!text.isEmpty() && !IsNumericText(View(text), separator_)) {
-        ShowMessage(MsgNotNumeric());
+        ShowMessage(catalogue_.MsgNotNumeric());
         box->setText(QString());
     }
 }
@@ -262,12 +230,13 @@ void Form1::Command1_Click() {
     const ZakatOutcome outcome = CalculateZakat(View(amount), View(years), separator_);
     switch (outcome.kind) {
     case ZakatCase::AmountMissing:
-        return Refuse(MsgAmountMissing(), Text1);
+        return Refuse(catalogue_.MsgAmountMissing(), Text1);
     case ZakatCase::YearsMissing:
-        return Refuse(MsgYearsMissing(), Text2);
+        return Refuse(catalogue_.MsgYearsMissing(), Text2);
     case ZakatCase::TooLarge:
         // The box whose text is too large; the amount's when only their product is.
-        return Refuse(MsgNumberTooLarge(), outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
+        return Refuse(catalogue_.MsgNumberTooLarge(),
+                      outcome.atFault == ZakatEntry::Years ? Text2 : Text1);
     case ZakatCase::Computed:
         break;
     }
@@ -275,38 +244,57 @@ void Form1::Command1_Click() {
         Command5->click();
     // The results in the digits the amount was typed in.
     const DigitFamily digits = FamilyOf(amount);
+    // Each from its beginning: a result wider than its box shows its sign and its leading digits.
     Text3->setText(InFamily(Q(outcome.zakatText), digits, separator_));
-    Text3->ShowStart();
+    Text3->setCursorPosition(0);
     Text4->setText(InFamily(Q(outcome.remainderText), digits, separator_));
-    Text4->ShowStart();
+    Text4->setCursorPosition(0);
     Announce(*this, {Heard(*Label3, Text3->text()), Heard(*Label4, Text4->text())});
     Command3->setFocus();
     Command1->setEnabled(false);
 }
 
 void Form1::Command3_Click() {
+    // The focus first: a screen reader then says the amount box as the focus reaches it. Emptied
+    // after, the box is the same, but Orca 43 takes the focus of a box that has just been emptied
+    // for a move of its cursor, and says nothing.
+    Text1->FocusSelectingAll();
     Text1->setText(QString());
     Text3->setText(QString());
     Text4->setText(QString());
     Command1->setEnabled(false);
-    Text1->FocusSelectingAll();
+}
+
+void Form1::Command4_Click() {
+    ShowMessage(catalogue_.MsgAbout());
+}
+
+void Form1::Command5_Click() {
+    ShowMessage(catalogue_.MsgNisabInfo());
+}
+
+void Form1::Command6_Click() {
+    ShowMessage(catalogue_.MsgWhatsNew());
 }
 
 // ---- The nisab panel -------------------------------------------------------------------
 
 void Form1::Command7_Click() {
     Picture1->setVisible(true);
-    CoverWindow(true);
     Label9->setText(QString());
+    Label9->adjustSize();
     Label10->setVisible(false);
     Text5->setText(QString());
     Text6->setText(QString());
+    // The instructions again, in place of the nisab tips of an earlier calculation; set before
+    // the motion and the focus, since a screen reader reads a box's tip as the focus reaches it.
+    Text5->setToolTip(layout::Text(RowOf(Text5).tip));
+    Text6->setToolTip(layout::Text(RowOf(Text6).tip));
     RunMotion(PanelSlideIn, [this](float value) { Picture1->SetTopTwips(value); });
     Label11->setVisible(false);
     Text5->FocusSelectingAll();
-    // The instructions again, in place of the nisab tips of an earlier calculation.
-    Text5->setToolTip(Q(texts::GoldPriceTip));
-    Text6->setToolTip(Q(texts::SilverPriceTip));
+    // Seen until the panel stands over them, then covered.
+    CoverWindow(true);
 }
 
 void Form1::Command8_Click() {
@@ -319,15 +307,15 @@ void Form1::Command8_Click() {
     const DigitFamily silverDigits = FamilyOf(silver);
     switch (outcome.kind) {
     case NisabCase::SilverOnly:
-        return Refuse(InFamily(MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
+        return Refuse(InFamily(catalogue_.MsgSilverOnly(outcome.silverNisab), silverDigits), Text5);
     case NisabCase::GoldPriceFirst:
-        return Refuse(MsgGoldPriceFirst(), Text5);
+        return Refuse(catalogue_.MsgGoldPriceFirst(), Text5);
     case NisabCase::GoldOnly:
-        return Refuse(InFamily(MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
+        return Refuse(InFamily(catalogue_.MsgGoldOnly(outcome.goldNisab), goldDigits), Text6);
     case NisabCase::GoldTooLarge:
-        return Refuse(MsgNumberTooLarge(), Text5);
+        return Refuse(catalogue_.MsgNumberTooLarge(), Text5);
     case NisabCase::SilverTooLarge:
-        return Refuse(MsgNumberTooLarge(), Text6);
+        return Refuse(catalogue_.MsgNumberTooLarge(), Text6);
     case NisabCase::Both:
         break;
     }
@@ -335,8 +323,16 @@ void Form1::Command8_Click() {
     const DigitFamily shownDigits =
         outcome.goldNisab < outcome.silverNisab ? goldDigits : silverDigits;
     Label9->setText(InFamily(Q(outcome.nisabText), shownDigits, separator_));
+    Label9->adjustSize();
     Label9->setVisible(true);
     Label10->setVisible(true);
+    // The tips first: a screen reader reads the gold box's tip as the focus reaches it, and may
+    // ask for either during the note's slide.
+    // They are worded as the calculation words them, in the language of the window.
+    Text5->setToolTip(Tr(GoldTipLabel) +
+                      InFamily(Q(WholeToText(outcome.goldNisab)), goldDigits, separator_));
+    Text6->setToolTip(Tr(SilverTipLabel) +
+                      InFamily(Q(WholeToText(outcome.silverNisab)), silverDigits, separator_));
     Announce(*this, {Heard(*Label8, Label9->text()), Label10->text()});
     Text5->FocusSelectingAll();
     if (outcome.belowNisab) {
@@ -346,16 +342,17 @@ void Form1::Command8_Click() {
     } else {
         Label11->setVisible(false);
     }
-    Text5->setToolTip(InFamily(Q(outcome.goldTip), goldDigits, separator_));
-    Text6->setToolTip(InFamily(Q(outcome.silverTip), silverDigits, separator_));
 }
 
 void Form1::Command9_Click() {
-    RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
-    Picture1->setVisible(false);
+    // What the panel covers is seen again as it slides away.
     CoverWindow(false);
-    // Back to the button that opened the panel, so that the keyboard goes on at once.
+    RunMotion(PanelSlideOut, [this](float value) { Picture1->SetTopTwips(value); });
+    // Back to the button that opened the panel, so that the keyboard goes on at once; before the
+    // panel goes, or hiding it would pass the focus to the next control first (and a screen
+    // reader would say that one).
     Command7->setFocus();
+    Picture1->setVisible(false);
 }
 
 void Form1::Text5_KeyPress(int& keyAscii) {
@@ -370,6 +367,14 @@ void Form1::Text6_KeyPress(int& keyAscii) {
         keyAscii = 0;
         Command8->click();
     }
+}
+
+void Form1::Text5_Change() {
+    PriceBox_Change(Text5);
+}
+
+void Form1::Text6_Change() {
+    PriceBox_Change(Text6);
 }
 
 void Form1::PriceBox_Change(TextBox* box) {

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Form1, the program's one window. Its controls are built from the layout rows
-// (window/layout.cpp) in a few named steps, and it is a set of event handlers: each reads the texts
-// of its controls, asks the calculation core (calc/) for an outcome, then writes texts, moves the
-// focus and shows messages from the catalogue (messages/). All state of the program is the state of
-// these controls. Two seams come from outside: the message box, and the pacer that runs the stepped
-// motions; tests pass recording ones.
+// Form1, the program's one window. Its controls are built from its table of controls
+// (Controls(), in window/layout.cpp), which also connects their events, and it is a set of event
+// handlers: each reads the texts of its controls, asks the calculation core (calc/) for an
+// outcome, then writes texts, moves the focus and shows messages from the catalogue (messages/).
+// All state of the program is the state of these controls. Two seams come from outside: the
+// message box, and the pacer that runs the stepped motions; tests pass recording ones.
 //
 // Start: Load shrinks the window to a strip; Activate centres it and grows it. The zakat entry
 // (Text1, Text2, Command1, Command3 to Command6) calculates in the window; the nisab panel
 // Picture1 slides over it (Command7), calculates (Command8) and slides away (Command9). Every
 // way out (Command2, Esc, the close box) shows a reminder, shrinks the window and ends.
 
+#include "messages/catalogue.h"
 #include "window/button.h"
 #include "window/label.h"
 #include "window/layout.h"
@@ -22,6 +23,9 @@
 #include "window/shape.h"
 #include "window/text_box.h"
 #include "window/window.h"
+
+#include <span>
+#include <vector>
 
 namespace zakat {
 
@@ -68,14 +72,14 @@ public:
     Label* Label6 = nullptr;    // above the verse of the background picture
 
 private:
-    // Builds every control from its row, in the order of the window's design, then names them
-    // for screen readers and sets the cancel button and the background.
+    // The table of the controls: one row each, in the order of the window's design.
+    static std::span<const layout::Row> Controls();
+    // The row of a control of this window.
+    static const layout::Row& RowOf(const QWidget* control);
+
+    // Builds every control from its row, then sets the background.
     void BuildControls();
-    void BuildNisabPanel(layout::Builder& build);
-    void BuildButtons(layout::Builder& build);
-    void BuildEntryBoxes(layout::Builder& build);
-    void BuildCaptions(layout::Builder& build);
-    void NameForScreenReaders();
+    // Connects the window's events and each control's to the handlers its row names.
     void Connect();
     void ShowMessage(const Message& message);
     // Tells the user what is wrong and puts the focus in the box at fault.
@@ -83,8 +87,9 @@ private:
     void RunMotion(const SteppedMotion& motion, const std::function<void(float)>& apply);
     // Where Activate puts the window: centred across the screen, higher than centred.
     void PlaceCentredHigh();
-    // While the panel covers the window, the window's own controls take no focus.
+    // Hides the controls of the window that the shown panel covers, or shows them again.
     void CoverWindow(bool covered);
+    void Box_TextTooLong();
 
     // Start-up and exit.
     void Form_Load();
@@ -95,9 +100,14 @@ private:
     // The zakat entry.
     void Text1_KeyPress(int& keyAscii);
     void Text2_KeyPress(int& keyAscii);
+    void Text1_Change();
+    void Text2_Change();
     void EntryBox_Change(TextBox* box);
     void Command1_Click();
     void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
 
     // The nisab panel.
     void Command7_Click();
@@ -105,12 +115,17 @@ private:
     void Command9_Click();
     void Text5_KeyPress(int& keyAscii);
     void Text6_KeyPress(int& keyAscii);
+    void Text5_Change();
+    void Text6_Change();
     void PriceBox_Change(TextBox* box);
     void HideNisabResult();
 
     MessageBoxShower& messages_;
     MotionPacer& pacer_;
     char16_t separator_;
+    std::vector<QWidget*> hiddenUnderPanel_; // while the panel covers them
+    // The messages in the language of the window.
+    MessageCatalogue catalogue_;
 };
 
 } // namespace zakat

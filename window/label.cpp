@@ -3,33 +3,99 @@
 
 #include "window/fonts.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
 namespace zakat {
 
 Label::Label(QWidget* parent, const TwipsRect& rect, bool autoSize)
     : QLabel(parent)
-    , twips_(rect)
+    , left_(rect.left)
     , autoSize_(autoSize) {
-    Place(*this, twips_);
+    Place(*this, rect);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Label::setText(const QString& caption) {
-    QLabel::setText(caption);
-    FitToText();
+void Label::SetLeftTwips(float twips) {
+    left_ = twips;
+    const int x = TwipsToPixels(twips);
+    if (x != this->x())
+        move(x, y());
 }
 
-void Label::SetLeftTwips(float twips) {
-    twips_.left = twips;
-    Place(*this, twips_);
+QSize Label::sizeHint() const {
+    QSize size = QLabel::sizeHint();
+    if (!autoSize_ || text().isEmpty())
+        return size;
+    // QLabel measures its text by its advance, in whole pixels. Some letters reach past it (the
+    // tail of a final yeh or kaf, a stroke at the start of a line), and at a scale above 1 the
+    // text is laid out at the screen's resolution, where the fractions that whole pixels round
+    // away add up: either way the label would cut its last pixels off.
+    const QRectF reach = QFontMetricsF(font()).boundingRect(text());
+    const int advance = fontMetrics().horizontalAdvance(text());
+    const int needed = static_cast<int>(std::ceil(reach.right())) -
+                       std::min(0, static_cast<int>(std::floor(reach.left())));
+    size.rwidth() += std::max(0, needed - advance);
+    return size;
 }
 
 void Label::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
     if (narrowDue_)
         Narrow();
-    if (fitDue_)
-        FitToText();
+    if (autoSize_)
+        adjustSize();
+    else
+        KeepStrokesInside();
+}
+
+void Label::KeepStrokesInside() {
+    // The text stands at the top of the box, as designed. Where its strokes would reach out of a
+    // low box (the tall stroke of a gaf, a face whose line is deeper than its letters), it is
+    // drawn higher or lower, just far enough for them to stay inside, as far as the box has room.
+    shift_ = 0;
+    if (text().isEmpty())
+        return;
+    const QFontMetricsF metrics(font());
+    const QRectF reach = metrics.tightBoundingRect(text());
+    const qreal top = metrics.ascent() + reach.top();
+    const qreal bottom = metrics.ascent() + reach.bottom();
+    if (top < 0)
+        shift_ = static_cast<int>(std::ceil(-top));
+    else if (bottom > height())
+        shift_ = -static_cast<int>(std::min(std::ceil(bottom - height()), std::floor(top)));
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (shift_ == 0 || wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // A plain text as QLabel draws it, in the room its margin and indent leave on the edges its
+    // alignment holds it to, moved by the shift.
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (const int in = indent(); in > 0) {
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + in);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - in);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + in);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - in);
+    }
+    const int flags = int(align) | (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft
+                                                                 : Qt::TextForceLeftToRight);
+    QPainter painter(this);
+    style()->drawItemText(&painter, room.translated(0, shift_), flags, palette(), isEnabled(),
+                          text(), foregroundRole());
 }
 
 void Label::NarrowTo(int roomPixels) {
@@ -42,18 +108,6 @@ void Label::NarrowTo(int roomPixels) {
 void Label::Narrow() {
     narrowDue_ = false;
     setFont(NarrowedToFit(font(), text(), room_));
-}
-
-void Label::FitToText() {
-    if (!autoSize_)
-        return;
-    fitDue_ = !isVisible();
-    if (fitDue_)
-        return;
-    const QSize size = sizeHint();
-    twips_.width = static_cast<float>(size.width()) * TwipsPerPixel;
-    twips_.height = static_cast<float>(size.height()) * TwipsPerPixel;
-    Place(*this, twips_);
 }
 
 } // namespace zakat

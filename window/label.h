@@ -8,35 +8,38 @@
 namespace zakat {
 
 // A transparent label. A self-sizing one takes the size of its text, keeping its left and top
-// edges. Labels measure their text when they are about to be seen, so that the fonts of the
-// labels hidden at start are not loaded before the window shows.
+// edges, each time it is shown; while it is shown, adjustSize() fits it to a new text. Labels
+// measure their text only when they are about to be seen, so that the fonts of the labels
+// hidden at start are not loaded before the window shows.
 class Label final : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const TwipsRect& rect, bool autoSize);
 
-    // Sets the caption; a self-sizing label takes the size of the new text. (QLabel::setText,
-    // which this hides, keeps the label's size.)
-    void setText(const QString& caption);
-    float LeftTwips() const { return twips_.left; }
+    float LeftTwips() const { return left_; }
     void SetLeftTwips(float twips);
 
     // A label of fixed size whose box other controls partly cover: its face is narrowed until
     // the caption fits the room they leave, when it is first seen.
     void NarrowTo(int roomPixels);
 
+    // A self-sizing label's size takes in the whole reach of its text's strokes as well as its
+    // advance (see label.cpp).
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FitToText();
     void Narrow();
+    void KeepStrokesInside();
 
-    TwipsRect twips_;
+    float left_;
     bool autoSize_;
-    bool fitDue_ = false;
     int room_ = -1; // pixels; -1: the whole box
     bool narrowDue_ = false;
+    int shift_ = 0; // pixels down (up when negative) that a fixed label's text is drawn
 };
 
 } // namespace zakat

@@ -1,29 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The layout of the main window as data: one row per control, in the words of the window's
-// design (name, kind, place in twips, tab position, caption, colours, font, flags), and the
-// builder that makes each control from its row. Form1 builds its controls with it from these
-// rows (window/layout.cpp) and from nothing else; their texts are in window/texts.h.
+// The window's controls as one table, a row each in the words of the window's design: everything
+// about a control (building it, its tab order, whether the panel covers it, its spoken name, its
+// texts and events) comes from its row. Adding a control is a row in Form1::Controls()
+// (window/layout.cpp), a member of Form1 and its handlers. Texts are used exactly as they stand.
+//
+// Each text is the design's Arabic, marked for the translation files by QT_TR_NOOP (Form1's
+// translations); Text() gives it in the language of the window.
 
-#include "window/button.h"
-#include "window/label.h"
-#include "window/picture_box.h"
-#include "window/shape.h"
-#include "window/text_box.h"
 #include "window/twips.h"
 
+#include <QString>
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
+#include <variant>
+
+class QWidget;
 
 namespace zakat {
-class Window;
-}
 
-namespace zakat::layout {
+class Button;
+class Form1;
+class Label;
+class PictureBox;
+class Shape;
+class TextBox;
 
-enum class Kind : std::uint8_t { TextBox, Button, Label, Picture, Shape };
+namespace layout {
+
+// The member of Form1 that holds the control; its type is the control's kind.
+using Member = std::variant<PictureBox * Form1::*, TextBox * Form1::*, Button * Form1::*,
+                            Label * Form1::*, Shape * Form1::*>;
+
 enum class In : std::uint8_t { Form, Panel }; // panel rows are placed relative to Picture1
 
 struct Colour {
@@ -54,20 +64,53 @@ enum Flag : unsigned {
     RightToLeft = 1u << 5, // the control's text runs right to left
     ExitPicture = 1u << 6,
     CancelButton = 1u << 7, // Esc presses it
+    Covered = 1u << 8,      // a control of the window that the shown nisab panel covers
 };
 
+// How screen readers name a control: by its caption as it is said (a box with no label: by
+// nothing), by a name of its own where the caption says too little, or, on a label, as the name
+// of the box it describes.
+struct Spoken {
+    const char* name = nullptr;
+    TextBox* Form1::*describes = nullptr;
+};
+inline constexpr Spoken ByCaption{};
+constexpr Spoken SpokenAs(const char* name) {
+    return {name, nullptr};
+}
+constexpr Spoken Names(TextBox* Form1::*box) {
+    return {nullptr, box};
+}
+
+// The handlers of a control's events: a button's Click; a text box's KeyPress, which sees each
+// character typed before the box takes it, and its Change.
+struct Events {
+    void (Form1::*click)() = nullptr;
+    void (Form1::*keyPress)(int& keyAscii) = nullptr;
+    void (Form1::*change)() = nullptr;
+};
+inline constexpr Events NoEvents{};
+constexpr Events Click(void (Form1::*click)()) {
+    return {click, nullptr, nullptr};
+}
+constexpr Events Typing(void (Form1::*keyPress)(int&), void (Form1::*change)()) {
+    return {nullptr, keyPress, change};
+}
+
 struct Row {
-    std::u16string_view name;
-    Kind kind;
+    Member member;
+    const char* name; // the control's object name, as the member's
     In in;
     TwipsRect rect;
-    int tab; // -1: never takes the focus and has no tab position
-    std::u16string_view text;
-    std::u16string_view tip;
+    int tab;          // -1: never takes the focus and has no tab position
+    const char* text; // the caption, or the box's text at start
+    const char* tip;
     Colour fore, back;
     Font font;
     Align align;
     unsigned flags;
+    Spoken spoken;
+    Events events;
 };
 
 inline constexpr float ClientWidth = 6720;  // twips
@@ -79,46 +122,17 @@ inline constexpr float WindowFontPoints = 8.25f;
 inline constexpr std::uint32_t ShapeColour = 0xFF0000;
 inline constexpr int ShapePenPixels = 2;
 
-// The rows, in the order of the window's design: the nisab panel's controls (placed relative to
-// the panel) after the panel, then the window's own.
-extern const Row Picture1, Text6, Command9, Command8, Text5, Label12, Shape1, Label11, Label10,
-    Label9, Label8, Label7;
-extern const Row Command7, Command6, Command5, Command4, Command3, Command2, Command1, Text4, Text3,
-    Text2, Text1, Label6, Label4, Label3, Label2, Label1;
+// A control's text, from its source string in the table: its translation into the language of
+// the window, the Arabic itself where there is none.
+QString Text(const char* source);
 
-// Makes the controls of a window from their rows, one at a time, each with its name, colours,
-// font, direction and visibility; the panel's controls go on the panel, which must come first.
-class Builder {
-public:
-    explicit Builder(Window& window);
+// Makes every control from its row, in the table's order (the panel first, as the parent of its
+// own), then sets the tab order, the stacking, the fixed labels' narrowing to the room their
+// neighbours leave, the spoken names and the cancel button.
+void Build(Form1& form, std::span<const Row> rows);
 
-    PictureBox* Picture(const Row& row);
-    TextBox* Box(const Row& row);
-    Button* Push(const Row& row);
-    Label* Caption(const Row& row);
-    Shape* Oval(const Row& row);
+// The control a row made.
+QWidget* ControlOf(const Form1& form, const Row& row);
 
-    // Once every row is built: the tab order of the tab column; boxes and buttons above the
-    // labels and the oval, and the panel above every control of the window; the labels of fixed
-    // size narrowed to the room the boxes and buttons beside them leave.
-    void Finish();
-
-private:
-    struct Built {
-        const Row* row;
-        QWidget* widget;
-    };
-
-    template <typename Widget> Widget* Add(Widget* widget, const Row& row);
-    QWidget* Parent(const Row& row) const;
-    qreal Ratio() const;
-
-    Window& window_;
-    PictureBox* panel_ = nullptr;
-    std::vector<Built> built_;
-};
-
-// A box is known to screen readers by the caption of the label that describes it.
-void Describe(TextBox* box, Label* label);
-
-} // namespace zakat::layout
+} // namespace layout
+} // namespace zakat

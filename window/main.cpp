@@ -6,6 +6,7 @@
 #include "window/form1.h"
 #include "window/message_box.h"
 #include "window/platform/no_display.h"
+#include "window/platform/size_hints_warning.h"
 #include "window/platform/x_over_wayland.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
         std::fputs(zakat::VersionText().c_str(), stdout);
         return 0;
     case zakat::CommandLine::Request::Mistake:
-        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", line.mistake.c_str());
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\nجرّب 'velmora --help'.\n",
+                     line.mistake.c_str());
         return 2;
     case zakat::CommandLine::Request::Run:
         break;
@@ -32,8 +34,9 @@ int main(int argc, char* argv[]) {
     zakat::StartupWatch watch(argc, argv);
     QApplication app(argc, argv);
     watch.Started();
-    zakat::SetUpApplication();
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    zakat::DropSizeHintsWarning();
+    zakat::SetUpApplication(line.styleChosen);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 
     zakat::QtMessageBoxShower messages;
     zakat::RealTimePacer pacer;

@@ -1,172 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/message_box.h"
 
-#include "window/accessibility.h"
-#include "window/text.h"
-#include "window/texts.h"
+#include "window/message_dialog.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QDialog>
-#include <QGridLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
-#include <QSet>
-#include <QStyle>
-#include <QWindow>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 namespace zakat {
 
 namespace {
 
-const QString DialogName = QStringLiteral("MessageBox");
-
-class MessageDialog final : public QDialog {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// As a message box closes, the window it came from becomes active again, and Qt tells screen
+// readers so as the window's activation goes through the application's event filters. Orca 43
+// then says the window's title, as it does when the user comes to another program, before the
+// control that has the focus: the title was heard after every message box, and after the exit
+// reminder as if the program went on. The user has not left the program; the control is all there
+// is to hear. So that activation is not passed on: from the moment the box opens, the window's
+// next activation is dropped before the filters that would pass it on (the window needs nothing
+// of it: Qt activates the window and its focus with events of their own). Qt gives it as the box
+// hides; where none comes (no window manager), the user's first key or click after the box ends
+// the wait. Orca 48, with Qt 6.8, says the control alone, and is told as ever.
+class ReturnUnannounced final : public QObject {
 public:
-    MessageDialog(QWidget* owner, const Message& message);
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
-};
-
-// A key that was down when the box opened does not reach it: its repeats and its release are
-// dropped, so that Enter held on the button that opened the box cannot close it at once. Every
-// key pressed while the box is open works as ever, its own repeats included.
-class HeldKeysIgnored final : public QObject {
-public:
-    explicit HeldKeysIgnored(QDialog& box)
-        : box_(box) {
+    explicit ReturnUnannounced(QWidget& window)
+        : QObject(&window)
+        , window_(window) {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    HeldKeysIgnored(const HeldKeysIgnored&) = delete;
-    HeldKeysIgnored& operator=(const HeldKeysIgnored&) = delete;
+
+    // From now on the user's input ends the wait.
+    void BoxClosed() { closed_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        // The platform gives a key to the box's window, which gives it to the focused button.
-        const bool inBox =
-            watched == box_.windowHandle() ||
-            (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &box_);
-        if (!inBox)
-            return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        const int code = key->key();
-        if (event->type() == QEvent::KeyRelease) {
-            if (pressedHere_.contains(code))
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched != &window_ || !event->spontaneous())
                 return false;
-            heldRelease_ = {code, key->timestamp()};
+            Stop();
             return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            if (closed_)
+                Stop();
+            return false;
+        default:
+            return false;
         }
-        if (key->isAutoRepeat())
-            return !pressedHere_.contains(code);
-        // Where the platform cannot tell a repeat, as on X when the next event has not come yet
-        // as Qt looks, a repeat comes as a release and a press at the same moment.
-        if (code == heldRelease_.key && key->timestamp() == heldRelease_.time &&
-            key->timestamp() != 0)
-            return true;
-        pressedHere_.insert(code);
-        return false;
     }
 
 private:
-    QDialog& box_;
-    struct {
-        int key = 0;
-        quint64 time = 0;
-    } heldRelease_;         // the last release of a key that was down when the box opened
-    QSet<int> pressedHere_; // keys pressed since the box opened
+    void Stop() {
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& window_;
+    bool closed_ = false;
 };
-
-// Screen readers announce the dialog as an alert, as they do the platform's message boxes.
-QAccessibleInterface* AlertAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("QDialog") && object->isWidgetType() &&
-        object->objectName() == DialogName)
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-QIcon StyleIcon(std::uint32_t style, const QStyle& widgetStyle) {
-    if (style & MB_ICONERROR)
-        return widgetStyle.standardIcon(QStyle::SP_MessageBoxCritical);
-    if (style & MB_ICONINFORMATION)
-        return widgetStyle.standardIcon(QStyle::SP_MessageBoxInformation);
-    return {};
-}
-
-MessageDialog::MessageDialog(QWidget* owner, const Message& message)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    static const bool factory = [] {
-        QAccessible::installFactory(AlertAccessible);
-        return true;
-    }();
-    (void)factory;
-    setObjectName(DialogName);
-    // The desktop's own font, not the one the window gives its buttons.
-    setFont(QApplication::font());
-    setLayoutDirection(Qt::LeftToRight);
-    setWindowTitle(Q(message.title));
-    // Screen readers are given the title and the text fit for speech; the screen shows them as
-    // they are.
-    setAccessibleName(SpokenText(windowTitle()));
-
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    const QIcon icon = StyleIcon(message.style, *style());
-    if (!icon.isNull()) {
-        const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        auto* iconLabel = new QLabel(this);
-        iconLabel->setObjectName(QStringLiteral("Icon"));
-        iconLabel->setPixmap(icon.pixmap(QSize(extent, extent), devicePixelRatioF()));
-        grid->addWidget(iconLabel, 0, 0, Qt::AlignTop);
-    }
-
-    // A line break is CR LF in the catalogue; the label breaks lines at LF alone.
-    QString text = Q(message.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("Text"));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setAccessibleName(SpokenText(text));
-    label->setLayoutDirection(Qt::RightToLeft);
-    const Qt::Alignment side = (message.style & MB_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Lines stay whole unless one is wider than the screen leaves room for.
-    const QScreen* screen = owner ? owner->screen() : this->screen();
-    const int room = (screen ? screen->availableGeometry().width() : 800) -
-                     (icon.isNull() ? 0 : 64) -
-                     4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    if (label->sizeHint().width() > room) {
-        label->setWordWrap(true);
-        label->setFixedWidth(room);
-    }
-    grid->addWidget(label, 0, 1);
-
-    auto* ok = new QPushButton(Q(texts::MessageBoxButton), this);
-    ok->setObjectName(QStringLiteral("Ok"));
-    ok->setDefault(true);
-    ok->setMinimumWidth(std::max(ok->sizeHint().width(), 75));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
-}
+#endif
 
 } // namespace
 
 void QtMessageBoxShower::Show(QWidget* owner, const Message& message) {
-    MessageDialog dialog(owner, message);
-    const HeldKeysIgnored heldKeys(dialog);
-    dialog.exec();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    const QPointer<ReturnUnannounced> unannounced =
+        owner != nullptr ? new ReturnUnannounced(*owner->window()) : nullptr;
+#endif
+    {
+        MessageDialog dialog(owner, message);
+        dialog.Place(owner);
+        // A key that was down as the box opened does not reach it (window/input_gate.h).
+        dialog.exec();
+    }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (unannounced != nullptr)
+        unannounced->BoxClosed();
+#endif
 }
 
 } // namespace zakat

@@ -15,11 +15,8 @@ public:
     virtual void Show(QWidget* owner, const Message& message) = 0;
 };
 
-// The program's message box: a modal dialog with one button, "موافق", the title and the text
-// exactly as given (plain text, every blank and line break kept; a line wraps only when it is
-// wider than the screen), the style's icon, and the text flush right for MB_RIGHT. The dialog is
-// laid out left to right; its Arabic text still reads right to left. Screen readers hear it as
-// an alert.
+// The program's message box: MessageDialog (window/message_dialog.h), modal. A key that was
+// already down when it opened does not reach it.
 class QtMessageBoxShower final : public MessageBoxShower {
 public:
     void Show(QWidget* owner, const Message& message) override;

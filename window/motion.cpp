@@ -91,12 +91,9 @@ PacerClock::TimePoint ScreenClock::Now() {
 }
 
 void ScreenClock::SleepUntil(TimePoint t) {
-    // A screen reader asks the program about its window over the accessibility bus, and Qt
-    // delivers each question to this thread as a posted call; a motion that only slept between
-    // frames would answer one question a frame. So the thread waits in Qt's event dispatcher,
-    // without user input, until a precise timer at t: it sleeps until then or until a call is
-    // posted, and answers each question as it comes. The dispatcher is asked directly, since a
-    // nested QEventLoop returns at once once the program has been told to end.
+    // Waits in Qt's event dispatcher, without user input, so that a screen reader's questions
+    // (calls posted to this thread) are answered as they come, not one a frame. Not a nested
+    // QEventLoop, which returns at once once the program has been told to end.
     const RepaintsHeldForTheFrame repaints;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(t - Now());
     if (wait <= std::chrono::milliseconds::zero()) {
@@ -151,11 +148,8 @@ void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(fl
     const auto frameCount = std::max<Duration::rep>(1, (end - start + frame - Duration(1)) / frame);
     auto nextFrame = end - frame * (frameCount - 1);
 
-    // The pauses (a tenth to three tenths of a millisecond) are far finer than a frame, and
-    // nothing sees a value before the next frame shows it. So the pacer sleeps from frame to
-    // frame and, at each, first sets every value whose time has come, in order and none before
-    // its time, then refreshes the screen. Waking for each value instead would cost as much CPU
-    // as all the painting, for nothing more on the screen.
+    // The pauses are far finer than a frame, and no value is seen before a frame shows it: waking
+    // for each value would cost as much CPU as the painting, for nothing more on the screen.
     int next = 0; // the next value to set
     int frames = 0;
     int wakes = 0;

@@ -63,10 +63,8 @@ public:
     virtual Duration FrameInterval() = 0;
 };
 
-// The steady clock; a sleep in Qt's event dispatcher without user input, woken by a precise
-// timer, in which the calls posted to this thread run as they come (the accessibility bus's
-// among them); Qt's event loop without user input to paint; and the refresh rate of the primary
-// screen (50 to 240 frames a second).
+// The steady clock, a sleep in Qt's event dispatcher without user input (posted calls run as they
+// come), painting without user input, and the primary screen's refresh rate (50 to 240 Hz).
 class ScreenClock final : public PacerClock {
 public:
     TimePoint Now() override;
@@ -75,11 +73,9 @@ public:
     Duration FrameInterval() override;
 };
 
-// The program's pacer. It sleeps from one display frame to the next and, at each, sets every
-// value whose time has come (the start plus the pauses before it), in order and none before its
-// time, then lets the window repaint. So the motion keeps its time, each value is on the screen
-// at the first frame after its time, and the program wakes once a frame. The frames are laid
-// back from the end of the motion, so the last one shows the last value.
+// The program's pacer: at each display frame it sets, in order, every value whose time has come,
+// then repaints, so that the motion keeps its time and the program wakes once a frame. The frames
+// are counted back from the end, so that the last one shows the last value.
 class RealTimePacer final : public MotionPacer {
 public:
     // Figures of the last run, for the benchmark.

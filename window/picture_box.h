@@ -8,9 +8,8 @@
 
 namespace zakat {
 
-// A panel that shows a picture at its top-left corner over its background colour, and holds
-// controls of its own. The picture is decoded when the panel is first shown, before anything of
-// it is painted: a panel that starts hidden costs neither the time nor the memory until then.
+// A panel: a picture at its top-left corner over its background colour, and controls of its own.
+// The picture is decoded when the panel is first shown.
 class PictureBox final : public QWidget {
     Q_OBJECT
 public:

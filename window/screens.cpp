@@ -2,8 +2,10 @@
 #include "window/screens.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace zakat {
 
@@ -50,6 +52,44 @@ ScreenArea DesktopScreens::ScreenFor(const QWidget& window) const {
 ScreenSource& Desktop() {
     static DesktopScreens* const screens = new DesktopScreens(qGuiApp);
     return *screens;
+}
+
+namespace {
+
+// The windows given a source of their own, each until it or its source is gone.
+QHash<const QWidget*, QPointer<ScreenSource>>& Given() {
+    static QHash<const QWidget*, QPointer<ScreenSource>> given;
+    return given;
+}
+
+} // namespace
+
+void GiveScreens(const QWidget& window, ScreenSource& screens) {
+    if (&screens == &Desktop()) {
+        Given().remove(&window);
+        return;
+    }
+    if (!Given().contains(&window)) {
+        QObject::connect(&window, &QObject::destroyed, &screens,
+                         [key = &window] { Given().remove(key); });
+    }
+    Given().insert(&window, &screens);
+}
+
+ScreenSource& ScreensOf(const QWidget& widget) {
+    const QPointer<ScreenSource> given = Given().value(widget.window());
+    return given ? *given : Desktop();
+}
+
+QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer) {
+    const auto along = [](int wantedStart, int size, int areaStart, int areaSize, bool endFirst) {
+        const int lastStart = areaStart + areaSize - size;
+        if (size > areaSize)
+            return endFirst ? lastStart : areaStart;
+        return std::clamp(wantedStart, areaStart, lastStart);
+    };
+    return {along(wanted.x(), outer.width(), area.x(), area.width(), true),
+            along(wanted.y(), outer.height(), area.y(), area.height(), false)};
 }
 
 } // namespace zakat

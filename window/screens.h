@@ -4,8 +4,10 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -20,10 +22,8 @@ struct ScreenArea {
     QRect available;
 };
 
-// Where the window may stand, and word whenever that changes: a screen added, removed, resized
-// or turned, its free area shrinking or growing as a panel comes or goes, another screen made the
-// primary. The program's is DesktopScreens; tests give the window one whose screens they change
-// at will.
+// Where the window may stand, and word whenever that changes (a screen added, removed, resized or
+// turned, a panel coming or going, another made primary). Tests give one of their own.
 class ScreenSource : public QObject {
     Q_OBJECT
 public:
@@ -50,5 +50,16 @@ private:
 
 // The screen source that the windows of the program share, made on first use.
 ScreenSource& Desktop();
+
+// The screen source of the top-level window that holds the widget: the one it was given
+// (GiveScreens, as Window::SetScreens does), else the desktop's.
+ScreenSource& ScreensOf(const QWidget& widget);
+void GiveScreens(const QWidget& window, ScreenSource& screens);
+
+// The outer top-left corner nearest to wanted at which a window of the given outer size lies
+// inside area. Where the window is wider than the area, its right edge stands at the area's
+// (the side a right-to-left window starts from); where it is higher, its top edge stands at the
+// area's.
+QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer);
 
 } // namespace zakat

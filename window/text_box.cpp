@@ -89,10 +89,6 @@ void TextBox::ReportRefusal() {
     Q_EMIT TextTooLong();
 }
 
-void TextBox::ShowStart() {
-    setCursorPosition(0);
-}
-
 void TextBox::FocusSelectingAll() {
     setFocus(Qt::OtherFocusReason);
     selectAll();

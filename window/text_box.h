@@ -9,17 +9,10 @@
 
 namespace zakat {
 
-// A text box. setText raises textChanged before it returns (only when the text differs), and so
-// does every edit by the user; the window and its boxes live in one thread, so a handler of
-// textChanged runs inside the setter.
-//
-// Text pasted or dropped into a box loses what cannot be seen (direction marks, joiners, the
-// byte-order mark, and line breaks and blanks at its ends) before the box takes it. No box holds
-// more than MaxLength characters: an edit that would leave a longer text (a key, a paste, a drop,
-// an input method, undo, redo) is refused whole with TextTooLong, once the edit is over, and the
-// box keeps what it had. A paste is measured on the text it would leave, so one that replaces a
-// selection in a full box is taken. No number needs more, and a longer line costs the box's every
-// key and blink.
+// A text box; a handler of textChanged runs inside setText, as the handlers rely on. Text pasted
+// or dropped loses what cannot be seen (direction marks, joiners, the byte-order mark, blanks and
+// line breaks at its ends). An edit of any kind that would leave more than MaxLength characters
+// is refused whole with TextTooLong: no number needs more, and a longer line slows every key.
 class TextBox final : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,9 +20,6 @@ public:
 
     TextBox(QWidget* parent, const TwipsRect& rect);
 
-    // Shows the text from its beginning, the cursor at 0: a result wider than the box shows its
-    // sign and its leading digits. (setText leaves the cursor at the end.)
-    void ShowStart();
     // Gives the box the focus with its text selected, as Tab does, so that typing replaces it.
     void FocusSelectingAll();
 
@@ -61,10 +51,8 @@ private:
 // function keys, a modifier on its own).
 int CharacterCode(const QKeyEvent& event);
 
-// An event filter that shows a handler each character typed into a text box before the box
-// takes it, with its character code; a handler that sets the code to 0 swallows the character.
-// Text committed by an input method is typed too: each of its characters goes to the handler,
-// and the swallowed ones are left out of the commit. The filter belongs to the box.
+// Shows a handler each character typed into the box, an input method's included, before the box
+// takes it; a handler that sets the code to 0 swallows the character. Owned by the box.
 class KeyPressFilter final : public QObject {
 public:
     using Handler = std::function<void(int& keyAscii)>;

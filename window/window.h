@@ -6,7 +6,6 @@
 #include "window/twips.h"
 
 #include <QPixmap>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -15,22 +14,17 @@ namespace zakat {
 
 class Button;
 class FirstActivation;
+class InputGate;
 class MotionPacer;
 class WindowManagerUndo;
 struct SteppedMotion;
 
-// The top-level window. Its outer size is held in twips on the frame it was designed with (three
-// pixels at each side and a caption bar of nineteen): whatever frame the window manager draws,
-// the client area is the outer size less that frame, so the window's content is never cut. The
-// user cannot resize, minimise, maximise it or make it fill the screen: it asks the window
-// manager for none of these, and where a window manager grants one anyway, the window goes back
-// at once to its size and its place. It opens on the primary screen.
-//
-// Activate is raised once, at the top of the event loop, when the window is first activated; where
-// no window manager runs to activate it, when its first frame has been painted. Unload is raised
-// when the user closes the window.
-// While the program is busy in a handler that lets events through (a message box, a motion), a
-// close request and the first activation wait until it is done.
+// The top-level window: its geometry and its life. Its outer size is in twips on the frame it was
+// designed with (3 pixels a side, a caption bar of 19), so that no frame a window manager draws
+// cuts its content. It cannot be resized, minimised or maximised (what a window manager grants
+// anyway is undone: window/platform/window_manager_undo.h). Activate comes once, when the window
+// is first activated (window/platform/activation.h); Unload when the user closes it. A close
+// waits while a handler runs an event loop of its own (a message box, a motion).
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -67,16 +61,12 @@ public:
     void End();
     bool Ended() const { return ended_; }
 
-    // Runs a stepped motion inside the handler, holding Busy. Pointer input given meanwhile waits
-    // with the keys until the handler returns. A click on a spot the motion swept (moved a control
-    // over or away from, showed or hid one at) may have been aimed at what stood there then, not
-    // at what stands there now, so it reaches nothing: its press, double-click, moves and release
-    // are dropped. Clicks elsewhere, and every key, arrive in their order as ever. The motions
-    // move their control one way only, so what it swept lies between where it started and where
-    // it ended.
+    // Runs a stepped motion inside the handler, holding Busy. The input gate (input_gate.h)
+    // holds what the user gives meanwhile and judges it once the handler has returned.
     void RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
                    const std::function<void(float)>& apply);
-    // Runs the action from the event loop, once no handler runs an event loop of its own.
+    // Runs the action from the event loop, once no handler runs an event loop of its own, in its
+    // order among the input the gate holds.
     void WhenFree(std::function<void()> action);
 
     // Held while a handler runs an event loop of its own (a message box, a motion).
@@ -99,24 +89,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize ClientSize(float outerHeightTwips) const;
     // The platform's window, once it is on screen.
     QWindow* Shown() const;
-    struct Placed {
-        QWidget* control;
-        QRect rect; // in the window
-        bool visible;
-    };
-    std::vector<Placed> Placements() const;
-    // Delivers what was queued during the motions, judging each click, then stops judging.
-    void Settle();
-    // Whether a pointer event given to the window is to be dropped.
-    bool DropsPointer(const QEvent& event);
 
     void ApplyGeometry();
     // Puts the window at its own place, or as near as its screen's free area allows.
@@ -129,8 +107,8 @@ private:
     float clientWidth_;
     float outerHeight_;
     bool ended_ = false;
-    int busy_ = 0;
     bool closePending_ = false;
+    InputGate* gate_;
     FirstActivation* activation_;
     WindowManagerUndo* undo_;
     // The outer top-left corner the window was last placed at, or dragged to at its own size:
@@ -143,13 +121,6 @@ private:
     ScreenSource* screens_;
     QMetaObject::Connection screensWatch_;
     bool screensPending_ = false;
-    // From the end of a motion until what was queued meanwhile has been delivered: the spots the
-    // motions swept, and how many motions have ended (one may end within the delivery).
-    bool settling_ = false;
-    QRegion swept_;
-    int motionsEnded_ = 0;
-    bool droppingGesture_ = false; // from a dropped press until its buttons are all up
-    std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     DeferredPicture picture_;
 };
@@ -159,11 +130,5 @@ struct ScreenTwips {
     float left = 0, top = 0, width = 0, height = 0;
 };
 ScreenTwips ScreenOf(const QWidget& window);
-
-// The outer top-left corner nearest to wanted at which a window of the given outer size lies
-// inside area. Where the window is wider than the area, its right edge stands at the area's
-// (the side a right-to-left window starts from); where it is higher, its top edge stands at the
-// area's.
-QPoint KeepInside(const QRect& area, QPoint wanted, QSize outer);
 
 } // namespace zakat

@@ -3,6 +3,7 @@
 // bridge reads it: names, roles, states, actions, texts, and the events the bridge passes on.
 // The expected texts are the design's captions and messages as they should be heard, written
 // out here by hand: no tatweel, no padding blanks, no spaced dots.
+#include "designed_layout.h"
 #include "fixture.h"
 #include "qt_private.h"
 #include "window/accessibility.h"
@@ -19,7 +20,8 @@ namespace {
 
 // What the bridge would pass on to a screen reader, as text: "announce TEXT" for an
 // announcement, "focus NAME", "hide NAME" and "show NAME" for the objects that gain the focus,
-// stop or start showing.
+// stop or start showing; "tip TEXT" after "focus NAME" for the tip the focused object has then;
+// "text NAME: VALUE" for a change of a box's text, with the text it then holds.
 std::vector<QString>* events = nullptr;
 
 QString NameOf(QAccessibleInterface* iface) {
@@ -48,6 +50,14 @@ void Record(QAccessibleEvent* event) {
         break;
     case QAccessible::Focus:
         events->push_back(QStringLiteral("focus ") + NameOf(iface));
+        if (iface && !iface->text(QAccessible::Description).isEmpty())
+            events->push_back(QStringLiteral("tip ") + iface->text(QAccessible::Description));
+        break;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        events->push_back(QStringLiteral("text ") + NameOf(iface) + QStringLiteral(": ") +
+                          (iface ? iface->text(QAccessible::Value) : QString()));
         break;
     default:
         break;
@@ -175,7 +185,12 @@ TEST_F(AccessibilityTest, EveryControlHasANameWithLetters) {
             << iface->object()->objectName().toStdString() << " is named \"" << name.toStdString()
             << '"';
     }
-    EXPECT_EQ(controls, 15); // 9 buttons and 6 boxes
+    // Every button and box of the design is in the tree.
+    EXPECT_EQ(controls, std::count_if(std::begin(designed::Rows), std::end(designed::Rows),
+                                      [](const designed::Row& row) {
+                                          return row.kind == designed::Kind::Button ||
+                                                 row.kind == designed::Kind::TextBox;
+                                      }));
 }
 
 // The window is heard by the program's name and version; its title bar keeps the design's
@@ -207,7 +222,8 @@ TEST_F(AccessibilityTest, TheZakatAndTheRemainderAreAnnouncedBeforeTheFocusMoves
 }
 
 TEST_F(AccessibilityTest, ARefusedCalculationAnnouncesNothing) {
-    form->Command1->click(); // no amount
+    TypeInto(form->Text2, QStringLiteral("2")); // a key enables the button; no amount
+    form->Command1->click();
     ASSERT_EQ(Shown(), std::vector<Message>{MsgAmountMissing()});
     EXPECT_TRUE(Announcements().empty());
 }
@@ -236,6 +252,143 @@ TEST_F(AccessibilityTest, TheNisabAndTheNoZakatNoteAreAnnounced) {
     EXPECT_EQ(
         Announcements(),
         (std::vector<QString>{QStringLiteral("النصاب هو 1190، ما دون هذا المبلغ لا زكاة عليه")}));
+}
+
+// Orca 43 says a notification's role before its text, and Debian 12's Arabic catalogue has no
+// name for it; in a status bar it says the text alone.
+TEST_F(AccessibilityTest, AnAnnouncementComesFromAStatusBarOfTheWindow) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    GTEST_SKIP() << "Qt 6.8 announces without an object of its own";
+#else
+    static QAccessibleInterface* notification = nullptr;
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow)
+            notification = event->accessibleInterface();
+    });
+    TypeInto(form->Text1, QStringLiteral("10000"));
+    form->Command1->click();
+    QAccessible::installUpdateHandler(previous);
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    QAccessibleInterface* bar = notification->parent();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->child(bar->indexOfChild(notification)), notification);
+    EXPECT_EQ(bar->parent()->object(), form.get());
+#endif
+}
+
+// ---- Every step heard ----------------------------------------------------------------------
+
+// Orca 43 says nothing of a focus that reaches a box just emptied: the box has the focus first.
+TEST_F(AccessibilityTest, ANewCalculationFocusesTheAmountBoxBeforeEmptyingIt) {
+    TypeInto(form->Text1, QStringLiteral("10000"));
+    form->Command1->click();
+    heard.clear();
+    form->Command3->click();
+    const QString amount = QStringLiteral("المبلغ المراد معرفة زكاته");
+    const auto focused = std::find(heard.begin(), heard.end(), QStringLiteral("focus ") + amount);
+    const auto emptied = std::find(heard.begin(), heard.end(),
+                                   QStringLiteral("text ") + amount + QStringLiteral(": "));
+    ASSERT_NE(focused, heard.end());
+    ASSERT_NE(emptied, heard.end());
+    EXPECT_LT(focused, emptied);
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+    EXPECT_TRUE(form->Text3->text().isEmpty());
+    EXPECT_EQ(Focused(), form->Text1);
+}
+
+// The tip a screen reader reads as the focus reaches the gold box is the one the calculation
+// leaves, and both tips are in place before the note's slide, during which it may ask.
+TEST_F(AccessibilityTest, TheNisabTipsAreInPlaceBeforeTheFocusMovesAndTheNoteSlides) {
+    TypeInto(form->Text1, QStringLiteral("1000"));
+    OpenPanel();
+    TypeInto(form->Text5, QStringLiteral("50"));
+    TypeInto(form->Text6, QStringLiteral("2"));
+    QString goldTipAtSlide, silverTipAtSlide;
+    pacer.duringRun = [&] {
+        goldTipAtSlide = Accessible(form->Text5)->text(QAccessible::Description);
+        silverTipAtSlide = Accessible(form->Text6)->text(QAccessible::Description);
+    };
+    heard.clear();
+    form->Command8->click();
+    pacer.duringRun = nullptr;
+    const QString goldTip = QStringLiteral("حساب زكاة المال حسب غرام الذهب = 4250");
+    const auto focused = std::find(heard.begin(), heard.end(),
+                                   QStringLiteral("focus سعر الغرام اليوم من الذهب الخام هو"));
+    ASSERT_NE(focused, heard.end());
+    ASSERT_NE(focused + 1, heard.end());
+    EXPECT_EQ(*(focused + 1), QStringLiteral("tip ") + goldTip);
+    EXPECT_EQ(goldTipAtSlide, goldTip);
+    EXPECT_EQ(silverTipAtSlide, QStringLiteral("حساب زكاة المال حسب غرام الفضة = 1190"));
+
+    // Opening the panel again: the instructions, before the slide and the focus.
+    form->Command9->click();
+    pacer.duringRun = [&] {
+        goldTipAtSlide = Accessible(form->Text5)->text(QAccessible::Description);
+    };
+    heard.clear();
+    OpenPanel();
+    pacer.duringRun = nullptr;
+    const QString instruction =
+        QStringLiteral("إكتب هنا سعر الغرام الواحد من الذهب الخالص لهذا اليوم");
+    EXPECT_EQ(goldTipAtSlide, instruction);
+    const auto refocused = std::find(heard.begin(), heard.end(),
+                                     QStringLiteral("focus سعر الغرام اليوم من الذهب الخام هو"));
+    ASSERT_NE(refocused, heard.end());
+    ASSERT_NE(refocused + 1, heard.end());
+    EXPECT_EQ(*(refocused + 1), QStringLiteral("tip ") + instruction);
+}
+
+// ---- Numbers as they are heard -------------------------------------------------------------
+
+// The screen shows the Arabic decimal separator; a screen reader reads the box's text with '.'
+// in its place, character for character, so that the cursor and the selection stand where they
+// stand on screen. The announcement says the numbers the same way.
+TEST_F(AccessibilityTest, AResultWithAFractionIsReadWithAPointInItsOwnDigits) {
+    TypeInto(form->Text1, QStringLiteral("١٠٠٫٥"));
+    heard.clear();
+    form->Command1->click();
+    ASSERT_EQ(form->Text3->text(), QStringLiteral("٢٫٥١٢٥"));
+    ASSERT_EQ(form->Text4->text(), QStringLiteral("٩٧٫٩٨٧٥"));
+    QAccessibleTextInterface* zakat = Accessible(form->Text3)->textInterface();
+    ASSERT_NE(zakat, nullptr);
+    EXPECT_EQ(zakat->characterCount(), 6);
+    EXPECT_EQ(zakat->text(0, 6), QStringLiteral("٢.٥١٢٥"));
+    EXPECT_EQ(zakat->text(1, 2), QStringLiteral("."));
+    EXPECT_EQ(Accessible(form->Text4)->text(QAccessible::Value), QStringLiteral("٩٧.٩٨٧٥"));
+    EXPECT_EQ(Announcements(),
+              std::vector<QString>{
+                  QStringLiteral("زكاة المبلغ الذي كتبته ٢.٥١٢٥، الباقي بعد خصم الزكاة ٩٧.٩٨٧٥")});
+}
+
+// The nisab is a whole number; its caption and note are read as they are said.
+TEST_F(AccessibilityTest, TheNisabIsReadWithItsCaption) {
+    OpenPanel();
+    TypeInto(form->Text5, QStringLiteral("۵۰"));
+    TypeInto(form->Text6, QStringLiteral("۲"));
+    form->Command8->click();
+    EXPECT_EQ(Name(form->Label9), QStringLiteral("۱۱۹۰"));
+    EXPECT_EQ(Accessible(form->Text6)->text(QAccessible::Description),
+              QStringLiteral("حساب زكاة المال حسب غرام الفضة = ۱۱۹۰"));
+}
+
+// A caption that names a box is its label: a screen reader says it once, as the box's name, and
+// not again among the panel's other texts.
+TEST_F(AccessibilityTest, ABoxsCaptionIsItsLabel) {
+    for (auto [label, box] : {std::pair<QWidget*, QWidget*>{form->Label7, form->Text5},
+                              {form->Label12, form->Text6},
+                              {form->Label1, form->Text1},
+                              {form->Label4, form->Text4}}) {
+        SCOPED_TRACE(Name(label).toStdString());
+        const auto labelled = Accessible(label)->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled.front().first->object(), box);
+        const auto labels = Accessible(box)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->object(), label);
+    }
+    EXPECT_TRUE(Accessible(form->Label8)->relations(QAccessible::Labelled).isEmpty());
 }
 
 // ---- Message boxes -------------------------------------------------------------------------
@@ -314,21 +467,89 @@ INSTANTIATE_TEST_SUITE_P(
                 u"ترقبوا جديدنا على www.velmora.example و في موقع Darvesto"}),
     CaseName);
 
-// ---- The controls under the panel ----------------------------------------------------------
+// The spontaneous activations of the window, as the accessibility bridge sees them in the
+// application's event filters: each is told to screen readers as "window:activate".
+class ActivationsSeen final : public QObject {
+public:
+    explicit ActivationsSeen(QWidget& window)
+        : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int count = 0;
 
-// The window's boxes, buttons and captions that the shown panel covers; the verse's caption
-// stands in the strip above it.
-const char16_t* const Covered[] = {u"Text1",    u"Text2",    u"Text3",    u"Text4",    u"Command1",
-                                   u"Command2", u"Command3", u"Command4", u"Command5", u"Command6",
-                                   u"Command7", u"Label1",   u"Label2",   u"Label3",   u"Label4"};
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && event->spontaneous() && watched == &window_)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Orca 43 says the window's title whenever it hears that the window has become active: as the
+// message box closes, the window's activation is not passed on, and only that one.
+TEST_F(AccessibilityTest, TheWindowsActivationAfterAMessageBoxIsNotPassedOn) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    GTEST_SKIP() << "Orca 48, with Qt 6.8, does not say the title again";
+#else
+    const ActivationsSeen seen(*form);
+    QWidget other;
+    other.show();
+    Activate(&other);
+    Activate(form.get());
+    ASSERT_EQ(seen.count, 1);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    QtMessageBoxShower shower;
+    shower.Show(form.get(), MsgNotNumeric());
+    Activate(form.get());
+    EXPECT_EQ(seen.count, 1);
+    // The next one, after the user has gone elsewhere and come back, is told.
+    Activate(&other);
+    Activate(form.get());
+    EXPECT_EQ(seen.count, 2);
+#endif
+}
+
+// After the exit reminder no control takes the focus, however the window is activated again
+// while it shrinks: a screen reader is told of none.
+TEST_F(AccessibilityTest, NoControlTakesTheFocusAfterTheExitReminder) {
+    QWidget other;
+    other.show();
+    QWidget* focusedWhileShrinking = form->Text1;
+    bool toldOfAFocus = true;
+    pacer.duringRun = [&] {
+        Activate(&other);
+        heard.clear();
+        Activate(form.get());
+        focusedWhileShrinking = QApplication::focusWidget();
+        toldOfAFocus = std::any_of(heard.begin(), heard.end(), [](const QString& e) {
+            return e.startsWith(QStringLiteral("focus"));
+        });
+    };
+    form->Command2->click();
+    pacer.duringRun = nullptr;
+    ASSERT_EQ(Shown(), std::vector<Message>{MsgExitReminder()});
+    EXPECT_EQ(focusedWhileShrinking, nullptr);
+    EXPECT_FALSE(toldOfAFocus);
+}
+
+// ---- The controls under the panel ----------------------------------------------------------
 
 TEST_F(AccessibilityTest, TheControlsUnderThePanelAreNotShowingAndRefuseEveryAction) {
     TypeInto(form->Text1, QStringLiteral("1000"));
     OpenPanel();
-    for (const char16_t* name : Covered) {
-        QAccessibleInterface* iface = Accessible(Named(name));
-        SCOPED_TRACE(Q(name).toStdString());
+    const std::vector<const char*> covered = designed::CoveredByThePanel();
+    ASSERT_FALSE(covered.empty());
+    for (const char* name : covered) {
+        QAccessibleInterface* iface = Accessible(Named(QString::fromLatin1(name).toStdU16String()));
+        SCOPED_TRACE(name);
         EXPECT_TRUE(iface->state().invisible);
+        EXPECT_FALSE(iface->state().focusable);
         EXPECT_TRUE(iface->rect().isEmpty());
         EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("hide ") + NameOf(iface)),
                   heard.end());
@@ -366,9 +587,9 @@ TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
     OpenPanel();
     heard.clear();
     form->Command9->click();
-    for (const char16_t* name : Covered) {
-        QAccessibleInterface* iface = Accessible(Named(name));
-        SCOPED_TRACE(Q(name).toStdString());
+    for (const char* name : designed::CoveredByThePanel()) {
+        QAccessibleInterface* iface = Accessible(Named(QString::fromLatin1(name).toStdU16String()));
+        SCOPED_TRACE(name);
         EXPECT_FALSE(iface->state().invisible);
         EXPECT_FALSE(iface->rect().isEmpty());
         EXPECT_NE(std::find(heard.begin(), heard.end(), QStringLiteral("show ") + NameOf(iface)),
@@ -378,6 +599,26 @@ TEST_F(AccessibilityTest, TheControlsComeBackWhenThePanelCloses) {
     EXPECT_EQ(form->Text1->text(), QStringLiteral("1000")); // the press waits for the loop
     RunEventLoop();
     EXPECT_TRUE(form->Text1->text().isEmpty());
+}
+
+// Opening and closing the panel each move the focus once, straight to where it goes: a screen
+// reader hears no control under the panel, or on it, gain the focus on the way.
+TEST_F(AccessibilityTest, ThePanelMovesTheFocusStraightToWhereItGoes) {
+    const auto focusHeard = [this] {
+        std::vector<QString> focused;
+        for (const QString& h : std::exchange(heard, {})) {
+            if (h.startsWith(QStringLiteral("focus ")))
+                focused.push_back(h);
+        }
+        return focused;
+    };
+    form->Command7->setFocus();
+    heard.clear();
+    OpenPanel();
+    EXPECT_EQ(focusHeard(),
+              std::vector<QString>{QStringLiteral("focus سعر الغرام اليوم من الذهب الخام هو")});
+    form->Command9->click();
+    EXPECT_EQ(focusHeard(), std::vector<QString>{QStringLiteral("focus حساب النِصاب")});
 }
 
 // While a message box is up the user can reach nothing in the window but the box, and neither
@@ -463,6 +704,20 @@ TEST_F(AccessibilityTest, ABoxReportsItsTextAndSelection) {
     EXPECT_EQ(end, 4);
     EXPECT_EQ(Accessible(form->Text1)->text(QAccessible::Value), QStringLiteral("1000"));
     EXPECT_TRUE(Accessible(form->Text3)->state().readOnly);
+}
+
+// The text is one run of attributes: Orca 43 reads a box by its runs, and with a run of no
+// characters at each offset it lost the last character ("٩٥٠٠" heard as "٩٥٠").
+TEST_F(AccessibilityTest, ABoxsTextIsOneRunOfAttributes) {
+    form->Text1->setText(QStringLiteral("٩٥٠٠"));
+    QAccessibleTextInterface* text = Accessible(form->Text1)->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset < 4; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 4) << offset;
+    }
 }
 
 // ---- The bus during a motion ---------------------------------------------------------------

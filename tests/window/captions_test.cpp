@@ -47,9 +47,13 @@ struct Caption {
     std::vector<Twips> beside; // boxes and buttons its text must stay clear of
 };
 
-// The ink of a widget painted alone on a transparent ground, in its own coordinates.
+// The ink of a widget painted alone on a transparent ground, in its own coordinates: drawn at the
+// screen's scale, in device pixels, and given back in the widget's pixels, every device pixel of
+// ink inside it.
 QRect InkOf(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal scale = widget.devicePixelRatioF();
+    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     QRect ink;
@@ -60,7 +64,10 @@ QRect InkOf(QWidget& widget) {
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    return ink;
+    if (ink.isEmpty())
+        return ink;
+    return QRectF(ink.x() / scale, ink.y() / scale, ink.width() / scale, ink.height() / scale)
+        .toAlignedRect();
 }
 
 // How far a label's text reaches when nothing cuts it, in the label's own coordinates: the label

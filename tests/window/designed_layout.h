@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window as it was designed, one row per control, written down the way a user checks
-// it on screen: places and sizes in pixels at 96 dots per inch (the design's twips divided by
-// 15), left and top counted from the parent's top-left corner, captions with every blank, the
-// colours and fonts of the design. The window's own code keeps its layout elsewhere; these rows
-// are kept apart from it on purpose, so that a slip there shows here as a difference.
+// The main window as designed, one row per control, as a user checks it on screen: pixels at 96
+// dots per inch from the parent's top-left corner, captions with every blank, the design's
+// colours and fonts. Written apart from the window's own table, so that a slip there shows here.
 
 #include <QApplication>
 #include <QColor>
@@ -14,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace zakat::testing::designed {
 
@@ -152,6 +151,20 @@ inline QColor OnScreen(Colour colour) {
         break;
     }
     return {};
+}
+
+// The controls the shown panel covers: it slides up over the window and covers all of it but a
+// strip of 839 twips at the top, so every control of the window itself (not the panel, not the
+// panel's own controls) that stands below that strip is under it. Only the verse's caption
+// stands in the strip.
+inline std::vector<const char*> CoveredByThePanel() {
+    constexpr int StripTwips = 839;
+    std::vector<const char*> covered;
+    for (const Row& row : Rows) {
+        if (row.on == On::Window && row.kind != Kind::Picture && row.y * 15 >= StripTwips)
+            covered.push_back(row.name);
+    }
+    return covered;
 }
 
 // Failures name the row.

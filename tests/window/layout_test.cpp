@@ -274,10 +274,23 @@ TEST_F(LayoutTest, TabOrderFollowsTheTabColumn) {
 
 TEST_F(LayoutTest, TabMovesOverTheShownEnabledControlsInOrder) {
     ShowAndActivate();
-    // At start Command1 is disabled and the panel hidden; labels never take the focus.
-    const std::vector<std::string> expected{"Text1",    "Text2",    "Text3",    "Text4",
-                                            "Command2", "Command3", "Command4", "Command5",
-                                            "Command6", "Command7", "Text1"};
+    // At start Command1 is disabled and the panel hidden; labels never take the focus. So Tab
+    // goes over the window's own boxes and buttons but Command1, in the order of their tab
+    // positions from Text1 (tab 0), and round again.
+    std::vector<const Row*> stops;
+    for (const Row& c : Rows) {
+        if (c.on == On::Window && (c.kind == K::TextBox || c.kind == K::Button) &&
+            !(c.flags & Disabled))
+            stops.push_back(&c);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const Row* a, const Row* b) { return a->tab < b->tab; });
+    ASSERT_FALSE(stops.empty());
+    std::vector<std::string> expected;
+    for (const Row* c : stops)
+        expected.push_back(c->name);
+    expected.push_back(expected.front());
+    ASSERT_EQ(expected.front(), "Text1");
     std::vector<std::string> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QWidget* focused = TheWindow().focusWidget();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own main, run in a comma locale: the window it makes reads and writes commas,
-// so the locale's separator reaches the window. main is built into this test under another name
-// (see CMakeLists.txt) and driven from the first turn of its event loop, before the window has
-// been activated; the test then ends the loop, so no motion runs.
+// The program's own main, run in a comma locale, gives the window the locale's separator. main is
+// built in under another name (see CMakeLists.txt); the test ends its loop at the first turn.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>

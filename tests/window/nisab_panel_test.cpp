@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nisab panel: opening, calculating, the notes and tips, closing.
+#include "designed_layout.h"
 #include "scenario.h"
 
 namespace zakat::testing {
@@ -115,6 +116,40 @@ TEST_F(NisabPanelMotionTest, OpeningSlidesThePanelUpWithEmptyBoxes) {
     EXPECT_TRUE(form->Picture1->isVisible());
     EXPECT_EQ(form->Picture1->TopTwips(), 839.0f);
     EXPECT_EQ(FocusName(), QStringLiteral("Text5"));
+}
+
+// The controls under the panel are seen while it slides over them and while it slides away, and
+// hidden while it stands over them, so that no click, Tab or screen reader reaches them. Hiding
+// them changes nothing on screen: the panel's picture covers them whole.
+TEST_F(NisabPanelMotionTest, TheControlsUnderThePanelAreHiddenOnlyWhileItStandsOverThem) {
+    const std::vector<const char*> covered = designed::CoveredByThePanel();
+    ASSERT_FALSE(covered.empty());
+    const auto visibleUnder = [&] {
+        std::vector<std::string> visible;
+        for (const char* name : covered) {
+            if (Named(QString::fromLatin1(name).toStdU16String())->isVisible())
+                visible.push_back(name);
+        }
+        return visible;
+    };
+    const std::vector<std::string> all(covered.begin(), covered.end());
+    ShowAndActivate();
+    std::vector<std::vector<std::string>> duringMotions;
+    pacer.duringRun = [&] { duringMotions.push_back(visibleUnder()); };
+    Click(form->Command7);
+    EXPECT_EQ(visibleUnder(), std::vector<std::string>{});
+
+    const QImage hidden = form->grab().toImage();
+    for (const char* name : covered)
+        Named(QString::fromLatin1(name).toStdU16String())->show();
+    const QImage shown = form->grab().toImage();
+    for (const char* name : covered)
+        Named(QString::fromLatin1(name).toStdU16String())->hide();
+    EXPECT_TRUE(hidden == shown) << "a covered control shows past the panel";
+
+    Click(form->Command9);
+    EXPECT_EQ(visibleUnder(), all);
+    EXPECT_EQ(duringMotions, (std::vector<std::vector<std::string>>{all, all}));
 }
 
 TEST_F(NisabPanelMotionTest, ClosingAndOpeningAgainStartsAfresh) {

@@ -99,11 +99,9 @@ Four SumOfFour(const QImage& image, int x, int y) {
     return sum;
 }
 
-// How far the large picture, averaged down over each square of four pixels, lies from the small
-// one, in the square of `block` pixels of the small one where they differ most: the mean over its
-// pixels and the three channels of the absolute difference, 0 to 255. A picture drawn again at
-// twice the pixels differs only by its finer detail and by JPEG; a shape, a text or a texture
-// drawn at another place or size differs where it stands, so the worst square shows it.
+// How far the large picture, averaged down by four, lies from the small one in the `block`-pixel
+// square where they differ most (mean absolute difference, 0 to 255): a redrawing differs only by
+// finer detail and JPEG, a shape drawn at another place or size where it stands.
 double WorstBlockDifference(const QImage& small, const QImage& large, int block) {
     const QImage a = small.convertToFormat(QImage::Format_RGB32);
     const QImage b = large.convertToFormat(QImage::Format_RGB32);

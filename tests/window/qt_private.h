@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one place the tests reach into Qt's private headers (qpa/qwindowsysteminterface.h): input
-// queued for a window as its platform queues a user's, so that it waits in the platform's queue
-// until the program's event loop takes it, where QTest's events are delivered at once. Qt may
-// change these headers between minor releases; only qt_private.cpp includes them.
+// Input queued as the platform queues a user's, to wait until the event loop takes it (QTest's is
+// delivered at once). The one place the tests reach Qt's private headers, which may change
+// between minor releases.
 
 #include <QEvent>
 #include <QPointF>

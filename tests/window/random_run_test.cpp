@@ -94,10 +94,8 @@ std::string Listed(const Actions& actions) {
     return out.str();
 }
 
-// Each case plays a fresh window with 1 to size + 1 actions, the sizes spread evenly from 0 to
-// maxSize, each case drawn from a random source split off the seed's; so the cases of a seed are
-// the same in every test run. A failing sequence is shrunk by RapidCheck's own shrinks: the first
-// shrink that still fails is taken, until none does.
+// Each case plays a fresh window with 1 to size + 1 actions, from a random source split off the
+// seed's, so a seed's cases are the same in every run; a failure is shrunk by RapidCheck.
 Played Play(const RunParams& params, RandomWindow::Rule extraRule = {}) {
     Stats stats;
     const auto start = std::chrono::steady_clock::now();
@@ -208,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun,
 // runner prints it replays that failure.
 TEST(RandomRunChosen, SeedOfRcParams) {
     if (qEnvironmentVariableIsEmpty("RC_PARAMS"))
-        GTEST_SKIP() << "RC_PARAMS names no seed";
+        GTEST_SKIP()
+            << "it plays a seed that RC_PARAMS names (RC_PARAMS=\"seed=N\"), and none is named";
     Stats stats;
     const bool kept = rc::check("RandomRun/SeedOfRcParams", [&stats] {
         RandomWindow window(stats);

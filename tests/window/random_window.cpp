@@ -27,11 +27,8 @@ std::string Name(const QWidget* widget) {
     return name.isEmpty() ? std::string(widget->metaObject()->className()) : name.toStdString();
 }
 
-// What a paste keeps of a text, in Unicode's own terms: the format characters, which nobody sees
-// (Unicode's class Cf: direction marks, joiners, the byte-order mark among them), go wherever
-// they stand, then the white space at the two ends (blanks and line breaks). The random texts
-// hold no format character or white space besides those the program's design names, so the two
-// statements agree on them.
+// What a paste keeps of a text, in Unicode's own terms: no format character (class Cf: direction
+// marks, joiners, the byte-order mark), and no white space at either end.
 QString CleanedPaste(const QString& text) {
     QString kept;
     for (const QChar c : text) {

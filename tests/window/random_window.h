@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The real window as the long random run drives it: each event is delivered the way a user
-// gives it, and the window's rules are checked after it. When the program ends (the exit
-// button, Esc, the close box) the run goes on in a fresh window.
-//
-// Keys go to the focused control. Clicks go through the window's platform window at the centre
-// of the control, so they land where a user's would: on the panel when it covers the control,
-// nowhere when the control lies outside the window, and not at all on a disabled button.
+// The real window as the long random run drives it, each event delivered as a user gives it and
+// the window's rules checked after it; when the program ends, the run goes on in a fresh window.
+// Clicks go through the platform window at the control's centre, so they land where a user's
+// would (on the panel where it covers the control).
 
 #include "calc/nisab.h"
 #include "calc/zakat.h"

@@ -5,23 +5,10 @@
 // screen. The offscreen platform reserves no strip and its screens never change, so the window is
 // given a screen source of the test's own, whose screen reserves strips and changes at will.
 #include "fixture.h"
+#include "test_screens.h"
 
 namespace zakat::testing {
 namespace {
-
-class TestScreens final : public ScreenSource {
-public:
-    explicit TestScreens(ScreenArea area)
-        : area_(area) {}
-    ScreenArea ScreenFor(const QWidget&) const override { return area_; }
-    void Change(ScreenArea area) {
-        area_ = area;
-        Q_EMIT Changed();
-    }
-
-private:
-    ScreenArea area_;
-};
 
 ScreenArea Whole(QRect screen) {
     return {screen, screen};

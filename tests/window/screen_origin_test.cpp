@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placement on a screen that does not start at the desktop's origin (a second monitor, or one
-// placed right of or below another): the window is centred on that screen, counted from its own
-// corner. It runs on a test screen of 800 x 600 pixels whose corner is at (500, 300) (see
-// CMakeLists.txt).
+// On a screen whose corner is not the desktop's origin (800 x 600 at (500, 300), see
+// CMakeLists.txt), the window is placed counted from that screen's corner.
 #include "fixture.h"
 
 namespace zakat::testing {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the start costs: the hidden panel's picture and fonts wait until the panel opens, and the
-// pictures are read without the image plugins they do not need. Font files and plugins are
-// seen as the process maps them (FreeType maps each font file it opens), so the cases that look
-// at them need a process of their own, as CTest gives each case.
+// The hidden panel's picture and fonts wait until it opens, and the pictures load no image plugin
+// they do not need. Fonts and plugins are seen as the process maps them, so each case needs a
+// process of its own, as CTest gives it.
 #include "fixture.h"
 
 #include <QFile>

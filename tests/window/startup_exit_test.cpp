@@ -152,9 +152,16 @@ const WayOutCase wayOutCases[] = {
      },
      2},
     {"CloseBox", [](StartupExitTest& t) { t.Form().close(); }, 1},
+    // The exit button, pressed by code, stands under the panel then.
+    {"CloseBoxWithThePanelShown",
+     [](StartupExitTest& t) {
+         t.ClickOn(t.Form().Command7);
+         t.Form().close();
+     },
+     2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Four, WaysOut, ::testing::ValuesIn(wayOutCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Five, WaysOut, ::testing::ValuesIn(wayOutCases), CaseName);
 
 TEST_F(StartupExitTest, ACloseRequestDuringAMotionWaitsForItsEnd) {
     ShowAndActivate();

@@ -9,10 +9,9 @@ class QWidget;
 namespace zakat {
 
 // Calls `activate` once, from the event loop, when the window is first activated. With no window
-// manager nothing activates a new window, and one that guards the focus of the window in use may
-// map it without activating it: then the window's first painted frame counts as activation, at
-// once or after a quarter of a second. While `held` is true (a handler runs an event loop of its
-// own) the call waits until Release().
+// manager nothing activates it, and one may map it without activating it: then its first painted
+// frame counts, at once or after UnactivatedUnderWindowManagerMs. While `held` is true the call
+// waits for Release().
 class FirstActivation final : public QObject {
 public:
     FirstActivation(QWidget& window, std::function<bool()> held, std::function<void()> activate);

@@ -5,18 +5,16 @@
 
 namespace zakat {
 
-// The window was drawn on the classic light desktop, and its picture, labels and faces keep
-// their colours whatever the desktop: so every colour it does not give itself is the classic
-// one too, never the desktop's (a dark theme would otherwise mix white text into pastel faces).
+// The window was drawn on the classic light desktop, so every colour it does not give itself is
+// the classic one, never the desktop's: a dark theme would mix white text into pastel faces.
 inline constexpr QRgb ClassicMenuColour = 0xD4D0C8;    // menus and button faces
 inline constexpr QRgb ClassicDesktopColour = 0x3A6EA5; // the desktop behind the windows
 inline constexpr QRgb ClassicWindowColour = 0xFFFFFF;  // the inside of a text box
 inline constexpr QRgb ClassicTextColour = 0x000000;    // text, captions and lines
 inline constexpr QRgb ClassicGreyTextColour = 0x808080;
 
-// A palette with every role of every group set to the classic scheme: a window that takes it
-// inherits nothing from the desktop's palette, neither at start nor when the desktop's theme
-// changes. Message boxes and menus are windows of their own and follow the desktop.
+// Every role of every group in the classic scheme, so that a window that takes it inherits
+// nothing of the desktop's, even when the theme changes. Message boxes follow the desktop.
 QPalette ClassicPalette();
 
 } // namespace zakat

@@ -8,16 +8,10 @@
 namespace zakat {
 
 void InstallFontSubstitutes() {
-    // Each design font maps to installed faces with Arabic letters, first choice first, each
-    // chosen for the room its captions have in the window:
-    // - MS Sans Serif, the boxes' font: Noto Sans Arabic UI, the compact cut, which keeps their
-    //   texts as wide as the design has them.
-    // - Tahoma, the panel's two notes, which size themselves: Noto Sans Arabic, a face apart.
-    // - System, the entry's captions: Homa, narrow enough that the amount's caption stays clear
-    //   of the button beside it, with its tails inside the labels.
-    // - Times New Roman, the two price captions: FreeSerif, a Naskh whose letters, dots and tails
-    //   stay within their low labels.
-    // - Traditional Arabic, the note below the nisab, whose label sizes itself: Amiri, a Naskh.
+    // First choice first, each for the room its captions have: MS Sans Serif (the boxes) the
+    // compact UI cut, which keeps texts as wide as designed; System (the entry's captions) Homa,
+    // narrow enough to clear the button beside the amount's; Times New Roman (the low price
+    // captions) FreeSerif, whose tails stay inside; Traditional Arabic a Naskh, Amiri.
     static const bool installed = [] {
         const QStringList sans{QStringLiteral("Noto Sans Arabic UI"),
                                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};

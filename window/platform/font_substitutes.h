@@ -5,17 +5,13 @@
 
 namespace zakat {
 
-// The window is designed in fonts of another desktop. Each is mapped, inside the program only,
-// to an installed font of like style with Arabic letters: the sans faces to sans faces, Times
-// New Roman to a serif (Naskh) face, Traditional Arabic to Amiri. Safe to call more than once.
+// The window is designed in fonts of another desktop: each maps, inside the program only, to an
+// installed face of like style with Arabic letters. Safe to call more than once.
 void InstallFontSubstitutes();
 
-// The installed family that stands in for a font the window was designed in: the first of its
-// substitutes that is installed (the last when none is), or the name itself when it has none.
-// A control's font names that family alone. Named by the design family, each font would first
-// send Qt to fontconfig for a sorted list of every installed font, for each design family and
-// each script, and then again for the stand-in it settles on: more start-up time than building
-// and painting the rest of the window.
+// The installed family that stands in for a design font: its first installed substitute (the
+// last when none is), or the name itself. Controls name this family alone, since a design name
+// sends Qt to fontconfig for every installed font, which costs more start-up time than the rest.
 QString InstalledFamily(const QString& designFamily);
 
 } // namespace zakat

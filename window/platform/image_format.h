@@ -6,10 +6,8 @@
 
 namespace zakat {
 
-// The picture at `resource`, read in the one format its name ends in (".jpg" JPEG, ".png" PNG);
-// null where the file is missing or holds another format. A reader left to guess, or asked for
-// a format that no plugin claims by name (PNG, which Qt reads itself), would load every image
-// plugin installed to ask each in turn.
+// The picture at `resource`, read in the format its name ends in (".jpg", ".png"); null where it
+// is missing or holds another. A reader left to guess loads every image plugin installed.
 QImage ReadInNamedFormat(const QString& resource);
 
 } // namespace zakat

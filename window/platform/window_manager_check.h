@@ -5,11 +5,9 @@ class QWidget;
 
 namespace zakat {
 
-// Whether a window manager runs on the window's desktop, one that activates the windows it maps.
-// On X that is a window manager of the freedesktop.org kind (openbox, metacity, xfwm4, fluxbox,
-// KWin...), which names itself on the root window; with none, or with an old one that does not
-// (twm), nothing activates a new window. Wayland, Windows and macOS always have one; Qt's
-// offscreen, framebuffer and VNC platforms never do.
+// Whether a window manager that activates the windows it maps runs on the window's desktop. On X
+// one of the freedesktop.org kind names itself on the root window (an old one such as twm does
+// not); Wayland always has one; Qt's offscreen, framebuffer and VNC platforms never do.
 bool WindowManagerRuns(const QWidget& window);
 
 } // namespace zakat

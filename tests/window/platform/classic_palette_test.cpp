@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window looks the same on every desktop: built under a dark, a high-contrast or a themed
-// palette (a theme that gives text boxes and buttons palettes of their own, as Qt's GTK theme
-// does), or with the desktop's theme changed while it is open, every pixel of the window and of
-// the open panel is the pixel of the window built on the light desktop. These tests set the
-// application's palette, so they run in a program of their own.
+// Built under a dark, a high-contrast or a themed palette, or with the theme changed while it is
+// open, the window and its open panel are pixel for pixel the window built on the light desktop.
+// These tests set the application's palette, so they run in a program of their own.
 #include "tests/window/fixture.h"
 
 #include <QAbstractButton>

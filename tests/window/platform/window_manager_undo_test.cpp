@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window asks the window manager for no resizing, minimising, maximising or full screen, and
-// where one grants it anyway, the window goes back at once to its size and its place. The
-// window manager is stood in for by the window's platform window: asked for a state or a size
-// through it, the offscreen platform changes the window's geometry and reports the new state,
-// as a window manager that ignores the window's hints does.
+// What a window manager grants against the window's hints is undone at once. The window's platform
+// window stands in for a window manager that ignores the hints: asked for a state or a size, the
+// offscreen platform changes the geometry and reports the new state.
 #include "tests/window/fixture.h"
 
 #include <QWindow>

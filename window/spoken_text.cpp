@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/spoken_text.h"
+
+#include "messages/speech.h"
+#include "window/text.h"
+
+namespace zakat {
+
+QString SpokenText(const QString& text) {
+    return Q(SpeechText(View(text)));
+}
+
+} // namespace zakat
