@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Input that arrives while a motion runs. The keys, clicks and close requests are queued the
-// way the platform queues a user's, and the motions run on the program's own pacer, on a clock
-// in which no real time passes but each frame is painted for real; the input is queued while
-// the pacer sleeps between two frames. It must wait until the motion is over, then arrive in
-// its order, each once, except after the last motion, after which the program has ended.
+// Input given while a motion runs, queued as the platform queues a user's while the program's own
+// pacer sleeps between frames (on a clock where no real time passes): it waits until the motion is
+// over, then arrives in its order, each once; after the last motion the program has ended.
 #include "fixture.h"
 #include "qt_private.h"
 
