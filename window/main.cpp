@@ -8,8 +8,10 @@
 #include "window/platform/no_display.h"
 #include "window/platform/size_hints_warning.h"
 #include "window/platform/x_over_wayland.h"
+#include "window/translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -17,7 +19,9 @@ int main(int argc, char* argv[]) {
     const zakat::CommandLine line = zakat::ReadCommandLine(argc, argv);
     switch (line.request) {
     case zakat::CommandLine::Request::Help:
-        std::fputs(zakat::HelpText().c_str(), stdout);
+        // In the desktop's language, as the window would be.
+        std::fputs(zakat::HelpText(zakat::ProgramLanguage(QLocale::system().uiLanguages())).c_str(),
+                   stdout);
         return 0;
     case zakat::CommandLine::Request::Version:
         std::fputs(zakat::VersionText().c_str(), stdout);
