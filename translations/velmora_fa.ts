@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="ar">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>الاستعمال: velmora [خيار...]</source>
+        <extracomment>The first line of the help in your language; &quot;velmora&quot; and the option stay as they are.</extracomment>
+        <translation>استفاده: velmora [گزینه...]</translation>
+    </message>
+    <message>
+        <source>يطبع هذه المساعدة ويخرج</source>
+        <extracomment>What -h, --help does.</extracomment>
+        <translation>این راهنما را چاپ می‌کند و بیرون می‌رود</translation>
+    </message>
+    <message>
+        <source>يطبع رقم الإصدار ويخرج</source>
+        <extracomment>What -v, --version does.</extracomment>
+        <translation>شمارهٔ نسخه را چاپ می‌کند و بیرون می‌رود</translation>
+    </message>
+    <message>
+        <source>حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب
+النصاب من سعر الغرام من الذهب والفضة في يومك.</source>
+        <extracomment>What the program is, in two lines.</extracomment>
+        <translation>ماشین‌حساب زکات: پنجره‌ای به فارسی که زکات یک مبلغ پول را حساب می‌کند، و نصاب را
+از قیمت امروز یک گرم طلا و نقره.</translation>
+    </message>
+    <message>
+        <source>وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)
+و -display DISPLAY و -style NAME؛ وانظر velmora(1).</source>
+        <extracomment>Qt&apos;s options, in two lines; the options and their values stay as they are.</extracomment>
+        <translation>گزینه‌های خود Qt هم کار می‌کنند، از جمله -platform NAME (xcb، wayland یا offscreen)،
+-display DISPLAY و -style NAME؛ velmora(1) را ببینید.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>MS Sans Serif</source>

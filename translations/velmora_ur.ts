@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur" sourcelanguage="ar">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>الاستعمال: velmora [خيار...]</source>
+        <extracomment>The first line of the help in your language; &quot;velmora&quot; and the option stay as they are.</extracomment>
+        <translation>استعمال: velmora [آپشن...]</translation>
+    </message>
+    <message>
+        <source>يطبع هذه المساعدة ويخرج</source>
+        <extracomment>What -h, --help does.</extracomment>
+        <translation>یہ مدد دکھا کر بند ہو جاتا ہے</translation>
+    </message>
+    <message>
+        <source>يطبع رقم الإصدار ويخرج</source>
+        <extracomment>What -v, --version does.</extracomment>
+        <translation>ورژن نمبر دکھا کر بند ہو جاتا ہے</translation>
+    </message>
+    <message>
+        <source>حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب
+النصاب من سعر الغرام من الذهب والفضة في يومك.</source>
+        <extracomment>What the program is, in two lines.</extracomment>
+        <translation>زکوٰۃ کیلکولیٹر: اردو میں ایک ونڈو، جو کسی رقم پر واجب زکوٰۃ کا حساب کرتی ہے، اور
+سونے اور چاندی کی آج کی فی گرام قیمت سے نصاب نکالتی ہے۔</translation>
+    </message>
+    <message>
+        <source>وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)
+و -display DISPLAY و -style NAME؛ وانظر velmora(1).</source>
+        <extracomment>Qt&apos;s options, in two lines; the options and their values stay as they are.</extracomment>
+        <translation>Qt کے اپنے آپشن بھی چلتے ہیں، جیسے -platform NAME (xcb، wayland یا offscreen)،
+-display DISPLAY اور -style NAME؛ velmora(1) دیکھیں۔</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>MS Sans Serif</source>

@@ -17,8 +17,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -54,6 +58,31 @@ void WhenFree(QWidget* control, std::function<void()> action) {
 
 } // namespace
 
+// ---- Places on the screen ----------------------------------------------------------------
+
+QRect InScreenPixels(const QWidget& widget, const QRect& logical) {
+    const QWindow* window = widget.window()->windowHandle();
+    const QScreen* screen = window ? window->screen() : widget.screen();
+    const qreal scale = window ? window->devicePixelRatio() : widget.devicePixelRatioF();
+    if (!screen || qFuzzyCompare(scale, 1.0) || logical.isNull())
+        return logical;
+    // Qt keeps each screen's corner where the window system has it and scales what lies beyond,
+    // rounding as it does for the window system.
+    const QPointF corner = screen->geometry().topLeft();
+    const QPointF topLeft = corner + (QPointF(logical.topLeft()) - corner) * scale;
+    return {topLeft.toPoint(), (QSizeF(logical.size()) * scale).toSize()};
+}
+
+QPoint FromScreenPixels(const QWidget& widget, const QPoint& screenPixels) {
+    const QWindow* window = widget.window()->windowHandle();
+    const QScreen* screen = window ? window->screen() : widget.screen();
+    const qreal scale = window ? window->devicePixelRatio() : widget.devicePixelRatioF();
+    if (!screen || qFuzzyCompare(scale, 1.0))
+        return screenPixels;
+    const QPointF corner = screen->geometry().topLeft();
+    return (corner + (QPointF(screenPixels) - corner) / scale).toPoint();
+}
+
 // ---- The interfaces of our controls ------------------------------------------------------
 
 namespace {
@@ -79,7 +108,7 @@ public:
     QRect rect() const override {
         if (!widget()->isVisible())
             return {};
-        return QAccessibleWidget::rect();
+        return InScreenPixels(*widget(), QAccessibleWidget::rect());
     }
 
     // The tip, which screen readers say after the name, as it is said.
@@ -272,10 +301,10 @@ public:
         const QFontMetrics metrics(b.font());
         const QRect local(from, (b.height() - metrics.height()) / 2, to - from + 1,
                           metrics.height());
-        return QRect(b.mapToGlobal(local.topLeft()), local.size());
+        return InScreenPixels(b, QRect(b.mapToGlobal(local.topLeft()), local.size()));
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+        return box()->cursorPositionAt(box()->mapFromGlobal(FromScreenPixels(*box(), point)));
     }
     void scrollToSubstring(int start, int end) override {
         box()->setCursorPosition(end);
@@ -419,6 +448,63 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
+// ---- The window and the message box, in screen pixels --------------------------------------
+
+// Qt's own interface of a widget, its place given in the window system's pixels.
+class InScreenPixelsAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QRect rect() const override {
+        if (!widget()->isVisible())
+            return {};
+        return InScreenPixels(*widget(), QAccessibleWidget::rect());
+    }
+};
+
+// The message box's button, which a screen reader may press as the user does.
+class DialogButtonAccessible final : public InScreenPixelsAccessible {
+public:
+    explicit DialogButtonAccessible(QAbstractButton* button)
+        : InScreenPixelsAccessible(button, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = InScreenPixelsAccessible::state();
+        if (const auto* push = qobject_cast<const QPushButton*>(widget()))
+            state.defaultButton = push->isDefault();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override {
+        const QString text = InScreenPixelsAccessible::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            return static_cast<const QAbstractButton*>(widget())->text();
+        return text;
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& action) override {
+        auto* button = static_cast<QAbstractButton*>(widget());
+        if (action == pressAction())
+            button->animateClick();
+        else
+            InScreenPixelsAccessible::doAction(action);
+    }
+};
+
+// The parts of the message box that Qt would give interfaces of its own, whose places it
+// would give in logical pixels: its text, its icon and its button.
+QAccessibleInterface* MessageBoxPart(QWidget* widget) {
+    if (!qobject_cast<MessageDialog*>(widget->window()) || widget->isWindow())
+        return nullptr;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return new DialogButtonAccessible(button);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const bool picture = !label->pixmap().isNull();
+        return new InScreenPixelsAccessible(label, picture ? QAccessible::Graphic
+                                                           : QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
 // By type, so that a control whose class is renamed keeps its interface.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* notification = qobject_cast<Notification*>(object))
@@ -435,7 +521,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         return new PanelAccessible(panel);
     // Screen readers announce the message box as an alert, as they do the platform's.
     if (auto* box = qobject_cast<MessageDialog*>(object))
-        return new QAccessibleWidget(box, QAccessible::AlertMessage);
+        return new InScreenPixelsAccessible(box, QAccessible::AlertMessage);
+    // The window, as Qt's interface of a plain widget gives it.
+    if (auto* window = qobject_cast<Window*>(object))
+        return new InScreenPixelsAccessible(window, QAccessible::Client);
+    if (object->isWidgetType())
+        return MessageBoxPart(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <string_view>
 
 namespace zakat {
@@ -77,20 +78,52 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
     return line;
 }
 
-std::string HelpText() {
+namespace {
+
+// The lines of the help in the user's language, after the English; Arabic unless the program has
+// a translation into the desktop's language.
+//: The first line of the help in your language; "velmora" and the option stay as they are.
+constexpr Translatable HelpUsage =
+    ZAKAT_TRANSLATABLE("CommandLine", "الاستعمال: velmora [خيار...]");
+//: What the program is, in two lines.
+constexpr Translatable HelpAbout = ZAKAT_TRANSLATABLE(
+    "CommandLine",
+    "حاسبة للزكاة: نافذة واحدة بالعربية تحسب الزكاة المستحقة على مبلغ من المال، وتحسب\n"
+    "النصاب من سعر الغرام من الذهب والفضة في يومك.");
+//: What -h, --help does.
+constexpr Translatable HelpHelp = ZAKAT_TRANSLATABLE("CommandLine", "يطبع هذه المساعدة ويخرج");
+//: What -v, --version does.
+constexpr Translatable HelpVersion = ZAKAT_TRANSLATABLE("CommandLine", "يطبع رقم الإصدار ويخرج");
+
+//: Qt's options, in two lines; the options and their values stay as they are.
+constexpr Translatable HelpQtOptions = ZAKAT_TRANSLATABLE(
+    "CommandLine",
+    "وتعمل خيارات Qt نفسها أيضا، ومنها -platform NAME (xcb أو wayland أو offscreen)\n"
+    "و -display DISPLAY و -style NAME؛ وانظر velmora(1).");
+
+} // namespace
+
+std::string HelpText(const QString& language) {
+    // Read before the application is made: the translation is asked directly.
+    QTranslator translation;
+    LoadProgramTranslation(translation, language);
+    const auto line = [&translation](const Translatable& text) {
+        const QString translated = translation.translate(text.context, text.source);
+        return (translated.isEmpty() ? QString::fromUtf8(text.source) : translated).toStdString();
+    };
     return "Usage: velmora [OPTION...]\n"
-           "A zakat calculator: one window, in Arabic, that works out the zakat due on an amount\n"
-           "of money and, from the day's gram prices of gold and silver, the nisab.\n"
+           "A zakat calculator: one window, in Arabic (or in Persian or Urdu, as the desktop's\n"
+           "language chooses), that works out the zakat due on an amount of money and, from the\n"
+           "day's gram prices of gold and silver, the nisab.\n"
            "\n"
            "  -h, --help       print this help and exit\n"
            "  -v, --version    print the version and exit\n"
            "\n"
            "Qt's own options work too, among them -platform NAME (xcb, wayland, offscreen),\n"
            "-display DISPLAY and -style NAME; see velmora(1).\n"
-           "\n"
-           "الاستعمال: velmora [خيار...]\n"
-           "  -h, --help       يطبع هذه المساعدة ويخرج\n"
-           "  -v, --version    يطبع رقم الإصدار ويخرج\n";
+           "\n" +
+           line(HelpUsage) + "\n" + line(HelpAbout) + "\n\n  -h, --help       " + line(HelpHelp) +
+           "\n  -v, --version    " + line(HelpVersion) + "\n\n" + line(HelpQtOptions) + "\n";
 }
 
 std::string VersionText() {

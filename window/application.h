@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <string>
 
 namespace zakat {
@@ -15,7 +16,8 @@ struct CommandLine {
     bool styleChosen = false; // -style NAME was given: Qt applies it, and the program keeps it
 };
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
-std::string HelpText();
+// The help: in English, then in the language given (a program language, window/translation.h).
+std::string HelpText(const QString& language = QStringLiteral("ar"));
 std::string VersionText();
 
 // Set once on the new QApplication: the Fusion style, which shows the controls' own colours (a

@@ -8,8 +8,10 @@
 #include "window/platform/no_display.h"
 #include "window/platform/size_hints_warning.h"
 #include "window/platform/x_over_wayland.h"
+#include "window/translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -17,13 +19,16 @@ int main(int argc, char* argv[]) {
     const zakat::CommandLine line = zakat::ReadCommandLine(argc, argv);
     switch (line.request) {
     case zakat::CommandLine::Request::Help:
-        std::fputs(zakat::HelpText().c_str(), stdout);
+        // In the desktop's language, as the window would be.
+        std::fputs(zakat::HelpText(zakat::ProgramLanguage(QLocale::system().uiLanguages())).c_str(),
+                   stdout);
         return 0;
     case zakat::CommandLine::Request::Version:
         std::fputs(zakat::VersionText().c_str(), stdout);
         return 0;
     case zakat::CommandLine::Request::Mistake:
-        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", line.mistake.c_str());
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\nجرّب 'velmora --help'.\n",
+                     line.mistake.c_str());
         return 2;
     case zakat::CommandLine::Request::Run:
         break;
@@ -35,7 +40,7 @@ int main(int argc, char* argv[]) {
     watch.Started();
     zakat::DropSizeHintsWarning();
     zakat::SetUpApplication(line.styleChosen);
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 
     zakat::QtMessageBoxShower messages;
     zakat::RealTimePacer pacer;

@@ -2,6 +2,7 @@
 #include "window/window.h"
 
 #include "window/button.h"
+#include "window/input_gate.h"
 #include "window/motion.h"
 #include "window/platform/activation.h"
 #include "window/platform/classic_palette.h"
@@ -25,39 +26,16 @@
 
 namespace zakat {
 
-namespace {
-
-// Once the program has ended, input that was queued meanwhile reaches no control.
-class InputAfterEnd final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->isInputEvent() || event->type() == QEvent::Close ||
-               event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
-    }
-};
-
-// Posted when a motion is over, to deliver what was queued meanwhile from the event loop. A posted
-// event of its own, not a zero timer: those are posted calls, which a motion answers between
-// its frames.
-QEvent::Type SettleEvent() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-} // namespace
-
 Window::Window(float clientWidthTwips, float outerHeightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientWidth_(clientWidthTwips)
     , outerHeight_(outerHeightTwips)
+    , gate_(new InputGate(*this, [this] { Release(); }))
     , activation_(new FirstActivation(
-          *this, [this] { return busy_ > 0; }, [this] { Q_EMIT Activate(); }))
+          *this, [this] { return gate_->Holding(); }, [this] { Q_EMIT Activate(); }))
     , undo_(new WindowManagerUndo(
-          *this, [this] { return ClientSize(outerHeight_); }, [this] { return busy_ > 0; },
+          *this, [this] { return ClientSize(outerHeight_); }, [this] { return gate_->Holding(); },
           [this] { PutBack(); }))
     , screens_(&Desktop()) {
     // Set before any control exists, so that every control inherits it whole.
@@ -163,115 +141,34 @@ void Window::End() {
     ended_ = true;
     activation_->Stop();
     undo_->Stop();
-    QCoreApplication::instance()->installEventFilter(new InputAfterEnd(this));
+    gate_->End();
     hide();
     QCoreApplication::exit(0);
 }
 
 Window::Busy::Busy(Window& window)
     : window_(window) {
-    ++window_.busy_;
+    window_.gate_->Close();
 }
 
 Window::Busy::~Busy() {
-    if (--window_.busy_ == 0)
-        window_.Release();
-}
-
-std::vector<Window::Placed> Window::Placements() const {
-    std::vector<Placed> placed;
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->isWindow())
-            continue;
-        placed.push_back({control, QRect(control->mapTo(this, QPoint(0, 0)), control->size()),
-                          control->isVisible()});
-    }
-    return placed;
+    window_.gate_->Open();
 }
 
 void Window::RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
                        const std::function<void(float)>& apply) {
     const Busy busy(*this);
-    const std::vector<Placed> before = Placements();
+    gate_->MotionBegins();
     pacer.Run(motion, apply);
-    const std::vector<Placed> after = Placements();
-    // What moved, or came or went, swept everything between where it stood and where it stands;
-    // a control hidden all along swept nothing.
-    for (const Placed& then : before) {
-        const auto now = std::find_if(after.begin(), after.end(),
-                                      [&](const Placed& p) { return p.control == then.control; });
-        if (now == after.end()) {
-            if (then.visible)
-                swept_ += then.rect & rect();
-        } else if ((then.visible || now->visible) &&
-                   (now->rect != then.rect || now->visible != then.visible)) {
-            swept_ += then.rect.united(now->rect) & rect();
-        }
-    }
-    settling_ = true;
-    ++motionsEnded_;
-}
-
-void Window::Settle() {
-    // Never inside a motion or a message box: the one that holds Busy settles when it is done.
-    if (!settling_ || ended_ || busy_ > 0)
-        return;
-    const int ended = motionsEnded_;
-    // Everything queued is delivered here, each click judged; a click may start another motion,
-    // which then adds what it swept.
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    if (motionsEnded_ != ended)
-        return; // that motion's own settling goes on
-    settling_ = false;
-    swept_ = QRegion();
-}
-
-bool Window::DropsPointer(const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (droppingGesture_)
-            return true;
-        const auto& mouse = static_cast<const QMouseEvent&>(event);
-        droppingGesture_ = settling_ && swept_.contains(mouse.position().toPoint());
-        return droppingGesture_;
-    }
-    case QEvent::MouseMove:
-        return droppingGesture_;
-    case QEvent::MouseButtonRelease:
-        if (!droppingGesture_)
-            return false;
-        if (static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton)
-            droppingGesture_ = false;
-        return true;
-    case QEvent::Wheel:
-        return settling_ &&
-               swept_.contains(static_cast<const QWheelEvent&>(event).position().toPoint());
-    default:
-        return false;
-    }
-}
-
-bool Window::eventFilter(QObject* watched, QEvent* event) {
-    // Pointer input reaches the window's platform window before any control.
-    if (watched == windowHandle() && DropsPointer(*event))
-        return true;
-    return QWidget::eventFilter(watched, event);
+    gate_->MotionEnds();
 }
 
 void Window::WhenFree(std::function<void()> action) {
-    if (busy_ > 0)
-        whenFree_.push_back(std::move(action));
-    else
-        QTimer::singleShot(0, this, std::move(action));
+    gate_->Hold(std::move(action));
 }
 
 void Window::Release() {
     // What waited runs from the event loop, once this handler has returned.
-    if (settling_)
-        QCoreApplication::postEvent(this, new QEvent(SettleEvent()));
-    for (std::function<void()>& action : std::exchange(whenFree_, {}))
-        QTimer::singleShot(0, this, std::move(action));
     if (closePending_) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] {
@@ -300,27 +197,17 @@ void Window::showEvent(QShowEvent* event) {
     // Before the window is mapped, after Qt has written its own hints from the window's flags.
     if (!event->spontaneous())
         OfferMoveAndCloseOnly(*this);
-    if (QWindow* platformWindow = windowHandle())
-        platformWindow->installEventFilter(this);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (ended_)
         return;
-    if (busy_ > 0) {
+    if (gate_->Holding()) {
         closePending_ = true;
         return;
     }
     Q_EMIT Unload();
-}
-
-bool Window::event(QEvent* event) {
-    if (event->type() == SettleEvent()) {
-        Settle();
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 void Window::moveEvent(QMoveEvent* event) {

@@ -6,7 +6,6 @@
 #include "window/twips.h"
 
 #include <QPixmap>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -15,6 +14,7 @@ namespace zakat {
 
 class Button;
 class FirstActivation;
+class InputGate;
 class MotionPacer;
 class WindowManagerUndo;
 struct SteppedMotion;
@@ -61,16 +61,12 @@ public:
     void End();
     bool Ended() const { return ended_; }
 
-    // Runs a stepped motion inside the handler, holding Busy. Pointer input given meanwhile waits
-    // with the keys until the handler returns. A click on a spot the motion swept (moved a control
-    // over or away from, showed or hid one at) may have been aimed at what stood there then, not
-    // at what stands there now, so it reaches nothing: its press, double-click, moves and release
-    // are dropped. Clicks elsewhere, and every key, arrive in their order as ever. The motions
-    // move their control one way only, so what it swept lies between where it started and where
-    // it ended.
+    // Runs a stepped motion inside the handler, holding Busy. The input gate (input_gate.h)
+    // holds what the user gives meanwhile and judges it once the handler has returned.
     void RunMotion(MotionPacer& pacer, const SteppedMotion& motion,
                    const std::function<void(float)>& apply);
-    // Runs the action from the event loop, once no handler runs an event loop of its own.
+    // Runs the action from the event loop, once no handler runs an event loop of its own, in its
+    // order among the input the gate holds.
     void WhenFree(std::function<void()> action);
 
     // Held while a handler runs an event loop of its own (a message box, a motion).
@@ -93,24 +89,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize ClientSize(float outerHeightTwips) const;
     // The platform's window, once it is on screen.
     QWindow* Shown() const;
-    struct Placed {
-        QWidget* control;
-        QRect rect; // in the window
-        bool visible;
-    };
-    std::vector<Placed> Placements() const;
-    // Delivers what was queued during the motions, judging each click, then stops judging.
-    void Settle();
-    // Whether a pointer event given to the window is to be dropped.
-    bool DropsPointer(const QEvent& event);
 
     void ApplyGeometry();
     // Puts the window at its own place, or as near as its screen's free area allows.
@@ -123,8 +107,8 @@ private:
     float clientWidth_;
     float outerHeight_;
     bool ended_ = false;
-    int busy_ = 0;
     bool closePending_ = false;
+    InputGate* gate_;
     FirstActivation* activation_;
     WindowManagerUndo* undo_;
     // The outer top-left corner the window was last placed at, or dragged to at its own size:
@@ -137,13 +121,6 @@ private:
     ScreenSource* screens_;
     QMetaObject::Connection screensWatch_;
     bool screensPending_ = false;
-    // From the end of a motion until what was queued meanwhile has been delivered: the spots the
-    // motions swept, and how many motions have ended (one may end within the delivery).
-    bool settling_ = false;
-    QRegion swept_;
-    int motionsEnded_ = 0;
-    bool droppingGesture_ = false; // from a dropped press until its buttons are all up
-    std::vector<std::function<void()>> whenFree_;
     QColor background_ = Qt::white;
     DeferredPicture picture_;
 };

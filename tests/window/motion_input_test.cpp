@@ -7,14 +7,25 @@
 #include "fixture.h"
 #include "qt_private.h"
 
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace zakat::testing {
 namespace {
 
 using namespace std::chrono_literals;
+
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
@@ -53,7 +64,7 @@ private:
 };
 
 // Writes the beginning and the end of every motion into the log, and runs the test's input at
-// the third sleep of the motion it waits for.
+// a sleep of the motion it waits for (the third, unless told).
 class LoggingPacer final : public MotionPacer {
 public:
     LoggingPacer(InputClock& clock, std::vector<std::string>& log)
@@ -63,6 +74,7 @@ public:
     }
 
     std::u16string inputDuring; // the motion to give the input in
+    int inputAtSleep = 3;
     std::function<void()> input;
 
     void Run(const SteppedMotion& motion, const std::function<void(float)>& apply) override {
@@ -77,7 +89,8 @@ public:
 
 private:
     void Sleeping() {
-        if (running_.empty() || running_.back() != inputDuring || ++sleeps_.back() != 3 || !input)
+        if (running_.empty() || running_.back() != inputDuring ||
+            ++sleeps_.back() != inputAtSleep || !input)
             return;
         const auto give = std::move(input);
         input = nullptr;
@@ -425,6 +438,180 @@ TEST_F(MotionInput, AClickOnASpotThePanelCoveredIsDroppedAndTheKeysGoOn) {
               (std::vector<std::string>{"key 1 Text5", "key 2 Text5", "key 3 Text5"}));
     EXPECT_EQ(TextOf("Text5"), QStringLiteral("123"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A second press given while the motion that the first one started runs: Enter Enter or Space
+// Space in quick succession. The second one was made on the control the first one pressed; the
+// motion takes the focus elsewhere, so it presses nothing: each double press acts once.
+enum class Before {
+    PanelOpenPriceTyped, // the panel open, "50" in the gold box
+    WindowGrown,         // the window grown, nothing typed
+    NoZakatPrices,       // amount 1000, gold 50, silver 2, typed in the open panel
+};
+
+struct DoublePressCase {
+    const char* name;
+    Before before;
+    const char* focus; // where the first press is given
+    Qt::Key key;
+    const char16_t* motion; // the one the first press starts
+    const char* focusAfter;
+};
+
+class DoublePressTest : public MotionInput, public ::testing::WithParamInterface<DoublePressCase> {
+protected:
+    QString KeyText(Qt::Key key) {
+        return key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    }
+};
+
+TEST_P(DoublePressTest, ActsOnce) {
+    const DoublePressCase& c = GetParam();
+    switch (c.before) {
+    case Before::PanelOpenPriceTyped:
+        Walk(Path::OpenPanel);
+        QueueText(QStringLiteral("50"));
+        Deliver();
+        break;
+    case Before::WindowGrown:
+        Walk(Path::Start);
+        break;
+    case Before::NoZakatPrices:
+        // As the NoZakat path, but the last Enter is the test's own.
+        Walk(Path::Start);
+        QueueText(QStringLiteral("1000"));
+        Deliver();
+        QueueClick("Command7");
+        Deliver();
+        QueueText(QStringLiteral("50"));
+        QueueEnter();
+        QueueText(QStringLiteral("2"));
+        Deliver();
+        break;
+    }
+    Control(c.focus)->setFocus();
+    ASSERT_EQ(Window().focusWidget(), Control(c.focus));
+    const std::size_t logged = log.size();
+    pacer.inputDuring = c.motion;
+    pacer.input = [&] { QueueKey(c.key, KeyText(c.key)); };
+    QueueKey(c.key, KeyText(c.key));
+    Deliver();
+    ASSERT_EQ(pacer.input, nullptr) << "the second press did not come during the motion";
+
+    const std::string end = "end " + Utf8(c.motion);
+    const auto ended = std::find(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end(), end);
+    ASSERT_NE(ended, log.end());
+    EXPECT_EQ(std::vector<std::string>(ended + 1, log.end()), std::vector<std::string>{});
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Window().focusWidget(), Control(c.focusAfter));
+    EXPECT_FALSE(Ended());
+}
+
+const DoublePressCase doublePressCases[] = {
+    // The panel's close button: the second press would reach "حساب النِصاب" and open it again.
+    {"EnterEnterOnCommand9", Before::PanelOpenPriceTyped, "Command9", Qt::Key_Return,
+     u"PanelSlideOut", "Command7"},
+    {"SpaceSpaceOnCommand9", Before::PanelOpenPriceTyped, "Command9", Qt::Key_Space,
+     u"PanelSlideOut", "Command7"},
+    // "حساب النِصاب": the second Space would type a blank into the gold box.
+    {"SpaceSpaceOnCommand7", Before::WindowGrown, "Command7", Qt::Key_Space, u"PanelSlideIn",
+     "Text5"},
+    {"EnterEnterOnCommand7", Before::WindowGrown, "Command7", Qt::Key_Return, u"PanelSlideIn",
+     "Text5"},
+    // The silver box: Enter calculates, the note slides in, the focus is in the gold box.
+    {"EnterEnterInText6", Before::NoZakatPrices, "Text6", Qt::Key_Return, u"NoZakatSlide", "Text5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, DoublePressTest, ::testing::ValuesIn(doublePressCases), CaseName);
+
+// Typing during a motion still goes where the focus is after it, the second press's neighbours
+// included: a digit typed after the second Enter lands in the box the design focuses.
+TEST_F(MotionInput, KeysTypedAfterADroppedPressStillArrive) {
+    Walk(Path::Start);
+    Control("Command7")->setFocus();
+    pacer.inputDuring = u"PanelSlideIn";
+    pacer.input = [&] {
+        QueueEnter();
+        QueueText(QStringLiteral("7"));
+    };
+    QueueEnter();
+    Deliver();
+    ASSERT_EQ(pacer.input, nullptr);
+    EXPECT_EQ(TextOf("Text5"), QStringLiteral("7"));
+    EXPECT_EQ(Window().focusWidget(), Control("Text5"));
+}
+
+// A text dragged from another program and dropped while a motion runs is refused: the source is
+// told, keeps its text, and nothing in the window changes. "12a" is no number: taken, it would
+// bring up a message in the middle of the motion.
+struct DropCase {
+    const char* name;
+    Path path;
+    const char16_t* motion;
+    int atSleep; // late enough that the box stands in the window
+    const char* onto;
+};
+
+class DropDuringMotionTest : public MotionInput, public ::testing::WithParamInterface<DropCase> {
+protected:
+    // A drag entering the window, moving to the spot and dropping, as the platform gives it;
+    // whether the drop was taken.
+    bool DropAt(QPointF spot, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QWindow* window = Window().windowHandle();
+        QDragEnterEvent enter(spot.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(spot.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        QDropEvent drop(spot, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        return drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+    }
+};
+
+TEST_P(DropDuringMotionTest, IsRefused) {
+    const DropCase& c = GetParam();
+    std::optional<bool> taken;
+    pacer.inputDuring = c.motion;
+    pacer.inputAtSleep = c.atSleep;
+    pacer.input = [&] {
+        ASSERT_TRUE(Window().rect().contains(SpotOf(c.onto).toPoint()));
+        taken = DropAt(SpotOf(c.onto), QStringLiteral("12a"));
+    };
+    Walk(c.path);
+    ASSERT_TRUE(taken.has_value()) << "the motion never ran";
+    EXPECT_FALSE(*taken);
+    EXPECT_EQ(TextOf(c.onto), QString());
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Once the window is free, a drop is taken as ever.
+    EXPECT_TRUE(DropAt(SpotOf(c.onto), QStringLiteral("12")));
+    EXPECT_EQ(TextOf(c.onto), QStringLiteral("12"));
+}
+
+const DropCase dropCases[] = {
+    // Two thirds of the way, the window 214 pixels of its 329 high.
+    {"OnTheAmountDuringWindowGrow", Path::Start, u"WindowGrow", 60, "Text1"},
+    {"OnTheGoldPriceDuringPanelSlideIn", Path::OpenPanel, u"PanelSlideIn", 3, "Text5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropDuringMotionTest, ::testing::ValuesIn(dropCases), CaseName);
+
+// An input method's commit during the growth is typing: it waits, then lands in the amount box.
+TEST_F(MotionInput, AnInputMethodCommitWaitsForTheMotion) {
+    QString duringMotion = QStringLiteral("unread");
+    pacer.inputDuring = u"WindowGrow";
+    pacer.input = [&] {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("12"));
+        QCoreApplication::sendEvent(Control("Text1"), &commit);
+        duringMotion = TextOf("Text1");
+    };
+    Walk(Path::Start);
+    EXPECT_EQ(duringMotion, QString());
+    EXPECT_EQ(TextOf("Text1"), QStringLiteral("12"));
 }
 
 } // namespace

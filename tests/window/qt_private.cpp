@@ -46,6 +46,11 @@ void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
 }
 
+void ReportWindowStates(QWindow* window, Qt::WindowStates states) {
+    QWindowSystemInterface::handleWindowStateChanged(window, states);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void SetAccessibilityActive(bool active) {
     if (QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility())

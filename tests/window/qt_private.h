@@ -29,6 +29,10 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pres
 // The close box, queued.
 void QueueClose(QWindow* window);
 
+// A window manager's word that the window is now in these states (maximised, full screen), given
+// as X gives it when a window manager marks a window without resizing it, and delivered at once.
+void ReportWindowStates(QWindow* window, Qt::WindowStates states);
+
 // The platform's accessibility on or off, as a screen reader on the accessibility bus turns it
 // on: only while it is on do the controls raise their accessibility events.
 void SetAccessibilityActive(bool active);

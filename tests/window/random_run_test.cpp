@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun,
 // runner prints it replays that failure.
 TEST(RandomRunChosen, SeedOfRcParams) {
     if (qEnvironmentVariableIsEmpty("RC_PARAMS"))
-        GTEST_SKIP() << "RC_PARAMS names no seed";
+        GTEST_SKIP()
+            << "it plays a seed that RC_PARAMS names (RC_PARAMS=\"seed=N\"), and none is named";
     Stats stats;
     const bool kept = rc::check("RandomRun/SeedOfRcParams", [&stats] {
         RandomWindow window(stats);

@@ -3,6 +3,7 @@
 // window stands in for a window manager that ignores the hints: asked for a state or a size, the
 // offscreen platform changes the geometry and reports the new state.
 #include "tests/window/fixture.h"
+#include "tests/window/qt_private.h"
 
 #include <QWindow>
 
@@ -22,6 +23,14 @@ const Grant Grants[] = {
      [](QWindow& w) { w.setWindowStates(Qt::WindowMinimized | Qt::WindowMaximized); }},
     {"Resized", [](QWindow& w) { w.resize(700, 500); }},
     {"MadeNarrower", [](QWindow& w) { w.resize(300, w.height()); }},
+    // A window manager that marks the window maximised or full screen and leaves its size.
+    {"MarkedMaximisedOnly",
+     [](QWindow& w) { qt_private::ReportWindowStates(&w, Qt::WindowMaximized); }},
+    {"MarkedFullScreenOnly",
+     [](QWindow& w) { qt_private::ReportWindowStates(&w, Qt::WindowFullScreen); }},
+    // A snap or tile key: the window moved and resized at once, its state left normal.
+    {"SnappedToTheLeftHalf", [](QWindow& w) { w.setGeometry(0, 0, 400, 600); }},
+    {"TiledIntoACorner", [](QWindow& w) { w.setGeometry(500, 300, 300, 250); }},
 };
 
 void PrintTo(const Grant& g, std::ostream* out) {

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the input gate lets through outside the motions: a key held down presses a button once,
+// with its first press, and never again by its repeats, neither on a button nor through a
+// handler that presses one by code; a drop while a message box is up is refused.
+#include "fixture.h"
+#include "qt_private.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QWindow>
+
+namespace zakat::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using InputGateTest = FormTest;
+
+struct KeyHeldDownCase {
+    const char* name;
+    Qt::Key key;
+    // What is typed before, then where the key is held.
+    const char16_t* amount;
+    bool panel;
+    const char16_t* gold;
+    const char16_t* silver;
+    const char16_t* heldOn;
+    // The buttons its first press presses (by itself or through a handler), and where the focus
+    // is left.
+    std::vector<std::u16string_view> pressed;
+    const char16_t* focusAfter;
+};
+
+class KeyHeldDownTest : public FormTest, public ::testing::WithParamInterface<KeyHeldDownCase> {};
+
+TEST_P(KeyHeldDownTest, OnlyItsFirstPressActs) {
+    const KeyHeldDownCase& c = GetParam();
+    ShowAndActivate();
+    TypeInto(form->Text1, QString::fromUtf16(c.amount));
+    if (c.panel) {
+        Click(form->Command7);
+        TypeInto(form->Text5, QString::fromUtf16(c.gold));
+        TypeInto(form->Text6, QString::fromUtf16(c.silver));
+    }
+    QWidget* held = Named(c.heldOn);
+    held->setFocus();
+    ASSERT_TRUE(held->hasFocus());
+
+    std::vector<std::u16string> pressed;
+    for (Button* button : form->findChildren<Button*>()) {
+        QObject::connect(button, &Button::clicked, form.get(), [&pressed, button] {
+            pressed.push_back(button->objectName().toStdU16String());
+        });
+    }
+    const std::size_t runsBefore = pacer.runs.size();
+    const QString text = c.key == Qt::Key_Space ? u" "_s : u"\r"_s;
+    QWindow* window = form->windowHandle();
+    // X's delay before a key repeats, then its rate, for a second and a half.
+    quint64 now = 1'000'000;
+    qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, false);
+    now += 660;
+    for (; now < 1'001'500; now += 40)
+        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, true);
+    qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
+    QApplication::processEvents();
+
+    EXPECT_EQ(pressed, std::vector<std::u16string>(c.pressed.begin(), c.pressed.end()));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Focused(), Named(c.focusAfter));
+    EXPECT_LE(pacer.runs.size() - runsBefore, 1u);
+}
+
+const KeyHeldDownCase keyHeldDownCases[] = {
+    // The boxes: Enter moves on once; a repeat that reached the next box could move on again, to
+    // a button, or press one (Text6 presses Command8).
+    {"EnterInTheAmount", Qt::Key_Return, u"10000", false, u"", u"", u"Text1", {}, u"Text2"},
+    {"EnterInTheYears", Qt::Key_Return, u"10000", false, u"", u"", u"Text2", {}, u"Command1"},
+    {"EnterInTheGoldPriceWithTheSilverEmpty",
+     Qt::Key_Return,
+     u"",
+     true,
+     u"50",
+     u"",
+     u"Text5",
+     {},
+     u"Text6"},
+    {"EnterInTheSilverPrice",
+     Qt::Key_Return,
+     u"",
+     true,
+     u"50",
+     u"2",
+     u"Text6",
+     {u"Command8"},
+     u"Text5"},
+    // The buttons: the press acts once; its repeats reach the control the focus went to.
+    {"EnterOnCalculate",
+     Qt::Key_Return,
+     u"10000",
+     false,
+     u"",
+     u"",
+     u"Command1",
+     {u"Command1"},
+     u"Command3"},
+    {"EnterOnOpenPanel",
+     Qt::Key_Return,
+     u"",
+     false,
+     u"",
+     u"",
+     u"Command7",
+     {u"Command7"},
+     u"Text5"},
+    {"EnterOnClosePanel",
+     Qt::Key_Return,
+     u"",
+     true,
+     u"50",
+     u"",
+     u"Command9",
+     {u"Command9"},
+     u"Command7"},
+    {"EnterOnCalculateNisab",
+     Qt::Key_Return,
+     u"",
+     true,
+     u"50",
+     u"2",
+     u"Command8",
+     {u"Command8"},
+     u"Text5"},
+    {"SpaceOnClosePanel",
+     Qt::Key_Space,
+     u"",
+     true,
+     u"50",
+     u"",
+     u"Command9",
+     {u"Command9"},
+     u"Command7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldDownTest, ::testing::ValuesIn(keyHeldDownCases), CaseName);
+
+// A press given after the key is let go is a new one, and acts.
+TEST_F(InputGateTest, AFreshPressAfterAHeldOneActs) {
+    ShowAndActivate();
+    Click(form->Command7);
+    TypeInto(form->Text5, u"50"_s);
+    TypeInto(form->Text6, u"2"_s);
+    QWindow* window = form->windowHandle();
+    QSignalSpy calculated(form->Command8, &Button::clicked);
+    quint64 now = 1'000'000;
+    qt_private::SendKey(window, now, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+    qt_private::SendKey(window, now + 700, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, true);
+    qt_private::SendKey(window, now + 800, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    ASSERT_EQ(Focused(), form->Text5);
+    form->Text6->setFocus();
+    qt_private::SendKey(window, now + 1000, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+    qt_private::SendKey(window, now + 1100, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    EXPECT_EQ(calculated.count(), 2);
+}
+
+// A text dragged onto the amount box while a message box is up is refused, and the box keeps
+// what it had.
+TEST_F(InputGateTest, ADropWhileAMessageBoxIsUpIsRefused) {
+    ShowAndActivate();
+    TypeInto(form->Text1, u"7"_s);
+    bool taken = true;
+    messages.onShow = [&](ShownMessage&) {
+        if (messages.shown.size() > 1)
+            return; // the drop's own message, had it been taken
+        QMimeData data;
+        data.setText(u"12a"_s);
+        const QPoint spot = form->Text1->mapTo(form.get(), form->Text1->rect().center());
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(spot, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->windowHandle(), &enter);
+        QDropEvent drop(spot, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->windowHandle(), &drop);
+        taken = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+    };
+    Click(form->Command4);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(form->Text1->text(), u"7"_s);
+    EXPECT_EQ(Shown(), std::vector<Message>{MsgAbout()});
+}
+
+} // namespace
+} // namespace zakat::testing
