@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -222,6 +223,18 @@ void Window::moveEvent(QMoveEvent* event) {
         place_ = shown->framePosition();
         clientPlace_ = shown->position();
     }
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // Tab and Shift+Tab select a box's whole text, as a line edit does as it takes the focus; but
+    // a window that is not active gives its controls no focus event, and typing would then add
+    // to the text instead of replacing it.
+    if (moved && !isActiveWindow()) {
+        if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+            box->selectAll();
+    }
+    return moved;
 }
 
 void Window::PutBack() {
