@@ -276,6 +276,21 @@ def spoken_lines(log):
 OWN_PIDS = "VELMORA_SCREEN_READER_OWN_PIDS"
 
 
+# Where "/" is no mount point (a chroot, as in a fresh root), unshare cannot make the new mount
+# namespace's mounts private, and --mount-proc fails; then only /proc is made private, and checked
+# to be so, before a /proc of the new PID namespace is mounted on it, so that nothing of it can
+# reach the mounts of the system outside.
+PRIVATE_PROC = (
+    'mount --make-rprivate /proc && '
+    '! grep -E "^[^ ]+ [^ ]+ [^ ]+ [^ ]+ /proc .*shared:" /proc/self/mountinfo >/dev/null && '
+    'mount -t proc proc /proc && exec "$0" "$@"')
+
+
+def root_is_mount_point():
+    with open("/proc/self/mountinfo") as mounts:
+        return any(line.split()[4] == "/" for line in mounts if len(line.split()) > 4)
+
+
 def in_own_pid_namespace(argv):
     """As root, runs this tool again in a PID namespace of its own, with its own /proc: Orca's
     check for another Orca sees only the processes of this run. Returns only where it cannot."""
@@ -285,8 +300,11 @@ def in_own_pid_namespace(argv):
     if unshare is None:
         raise SystemExit("screen_reader.py: unshare (util-linux) is needed to run Orca apart")
     os.environ[OWN_PIDS] = "1"
-    os.execv(unshare, [unshare, "--pid", "--fork", "--mount-proc", sys.executable,
-                       os.path.abspath(__file__), *argv])
+    tool = [sys.executable, os.path.abspath(__file__), *argv]
+    if root_is_mount_point():
+        os.execv(unshare, [unshare, "--pid", "--fork", "--mount-proc", *tool])
+    os.execv(unshare, [unshare, "--pid", "--fork", "--mount", "--propagation", "unchanged",
+                       "/bin/sh", "-c", PRIVATE_PROC, *tool])
 
 
 class OrcaSaidNothing(Exception):

@@ -165,6 +165,13 @@ void Form1::Box_TextTooLong() {
     ShowMessage(catalogue_.MsgNumberTooLarge());
 }
 
+bool Form1::focusNextPrevChild(bool next) {
+    const bool moved = Window::focusNextPrevChild(next);
+    if (auto* box = qobject_cast<TextBox*>(focusWidget()))
+        box->SelectAfterTab();
+    return moved;
+}
+
 // ---- Start-up and exit -----------------------------------------------------------------
 
 void Form1::Form_Load() {

@@ -71,6 +71,11 @@ public:
     Button* Command7 = nullptr; // open the nisab panel
     Label* Label6 = nullptr;    // above the verse of the background picture
 
+protected:
+    // Tab and Shift+Tab as Qt moves the focus; then a box reached so selects its text
+    // (TextBox::SelectAfterTab), once screen readers have been told of the focus.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     // The table of the controls: one row each, in the order of the window's design.
     static std::span<const layout::Row> Controls();

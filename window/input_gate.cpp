@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/input_gate.h"
 
+#include "window/platform/wake_up.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -85,6 +87,8 @@ void InputGate::Open() {
         // What the platform queued while the handler ran comes in now, to wait in the queue; the
         // handler goes on once it is all in.
         draining_ = true;
+        // Qt's event loop looks at the platform's queue again only once woken.
+        WakeEventLoop();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         draining_ = false;
     }

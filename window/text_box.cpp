@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QValidator>
 #include <limits>
+#include <utility>
 
 namespace zakat {
 
@@ -92,6 +93,27 @@ void TextBox::ReportRefusal() {
 void TextBox::FocusSelectingAll() {
     setFocus(Qt::OtherFocusReason);
     selectAll();
+}
+
+void TextBox::SelectAfterTab() {
+    if (!std::exchange(tabSelectionWaits_, false) || !hasFocus())
+        return;
+    selectAll();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    tabSelectionWaits_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (!tabSelectionWaits_)
+        return QLineEdit::focusInEvent(event);
+    // Everything Qt does as a box takes the focus but the selection.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&focusIn);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    tabSelectionWaits_ = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 void TextBox::SetFlat(bool flat) {

@@ -23,6 +23,13 @@ public:
     // Gives the box the focus with its text selected, as Tab does, so that typing replaces it.
     void FocusSelectingAll();
 
+    // Tab gives the box the focus with its text selected too, but Qt selects it as the box takes
+    // the focus, before it tells screen readers of the focus: Orca 43 then read the selected text,
+    // then the box with its text again. So the box leaves that selection to this call, which the
+    // window makes once the focus is told, as FocusSelectingAll does: the focus first, then the
+    // selection. Selects the whole text when the box took the focus by Tab and waits for it.
+    void SelectAfterTab();
+
     // A thin single-line border in place of the sunken one.
     void SetFlat(bool flat);
 
@@ -31,6 +38,8 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -44,6 +53,7 @@ private:
 
     bool flat_ = false;
     bool refused_ = false; // set by the length limit
+    bool tabSelectionWaits_ = false;
 };
 
 // The character code a typed key carries (Enter 13, Backspace 8, Ctrl+letter 1..26, otherwise

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -124,10 +125,8 @@ void Window::KeepPlaced() {
         clientPlace_ = geometry().topLeft();
         return;
     }
-    // On screen, the platform's window is where the window system says: a window manager that
-    // took the first place for the client area's corner, not the frame's, put the client area
-    // there, whatever the widget reckons. Its frame is known by now, so the client area is
-    // placed itself, and only if it stands elsewhere.
+    // On screen its frame is known, so the client area is placed itself: a window manager may
+    // have taken the first place for the client area's corner, whatever the widget reckons.
     const QMargins margins = shown->frameMargins();
     clientPlace_ = at + QPoint(margins.left(), margins.top());
     if (shown->position() != clientPlace_)
@@ -278,6 +277,18 @@ void Window::CentreDesign() {
             child->move(child->pos() + origin - was);
     }
     update();
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // Tab and Shift+Tab select a box's whole text, as a line edit does as it takes the focus; but
+    // a window that is not active gives its controls no focus event, and typing would then add
+    // to the text instead of replacing it.
+    if (moved && !isActiveWindow()) {
+        if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+            box->selectAll();
+    }
+    return moved;
 }
 
 void Window::PutBack() {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <utility>
 
 namespace zakat::testing {
@@ -21,7 +22,8 @@ namespace {
 // What the bridge would pass on to a screen reader, as text: "announce TEXT" for an
 // announcement, "focus NAME", "hide NAME" and "show NAME" for the objects that gain the focus,
 // stop or start showing; "tip TEXT" after "focus NAME" for the tip the focused object has then;
-// "text NAME: VALUE" for a change of a box's text, with the text it then holds.
+// "text NAME: VALUE" for a change of a box's text, with the text it then holds; "selection NAME"
+// for a change of a box's selection.
 std::vector<QString>* events = nullptr;
 
 QString NameOf(QAccessibleInterface* iface) {
@@ -52,6 +54,9 @@ void Record(QAccessibleEvent* event) {
         events->push_back(QStringLiteral("focus ") + NameOf(iface));
         if (iface && !iface->text(QAccessible::Description).isEmpty())
             events->push_back(QStringLiteral("tip ") + iface->text(QAccessible::Description));
+        break;
+    case QAccessible::TextSelectionChanged:
+        events->push_back(QStringLiteral("selection ") + NameOf(iface));
         break;
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
@@ -338,6 +343,38 @@ TEST_F(AccessibilityTest, TheNisabTipsAreInPlaceBeforeTheFocusMovesAndTheNoteSli
     ASSERT_NE(refocused, heard.end());
     ASSERT_NE(refocused + 1, heard.end());
     EXPECT_EQ(*(refocused + 1), QStringLiteral("tip ") + instruction);
+}
+
+// Orca 43 reads a selection as it is told of it: told before the focus, it read the selected text,
+// then the box with its text again. By Tab, by Shift+Tab and by the program's own moves, a box is
+// told of its focus first, then selects its text.
+TEST_F(AccessibilityTest, ABoxReachedIsToldOfItsFocusBeforeItsSelection) {
+    TypeInto(form->Text1, QStringLiteral("10000"));
+    form->Command1->click();
+    ASSERT_EQ(form->Text4->text(), QStringLiteral("9750"));
+    struct Move {
+        const char* how;
+        QWidget* from;
+        Qt::Key key;
+        TextBox* box;
+    };
+    for (const Move& m : {Move{"Shift+Tab", form->Command2, Qt::Key_Backtab, form->Text4},
+                          Move{"Tab", form->Text2, Qt::Key_Tab, form->Text3},
+                          Move{"Enter", form->Text1, Qt::Key_Return, form->Text2}}) {
+        SCOPED_TRACE(m.how);
+        m.from->setFocus();
+        heard.clear();
+        Press(m.key);
+        ASSERT_EQ(Focused(), m.box);
+        EXPECT_EQ(m.box->selectedText(), m.box->text());
+        const QString name = Name(m.box);
+        const auto focused = std::find(heard.begin(), heard.end(), QStringLiteral("focus ") + name);
+        const auto selected =
+            std::find(heard.begin(), heard.end(), QStringLiteral("selection ") + name);
+        ASSERT_NE(focused, heard.end());
+        ASSERT_NE(selected, heard.end());
+        EXPECT_LT(focused, selected);
+    }
 }
 
 // ---- Numbers as they are heard -------------------------------------------------------------

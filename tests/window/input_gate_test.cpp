@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QWindow>
+#include <optional>
 
 namespace zakat::testing {
 namespace {
@@ -15,6 +16,14 @@ namespace {
 using namespace Qt::StringLiterals;
 
 using InputGateTest = FormTest;
+
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 struct KeyHeldDownCase {
     const char* name;
@@ -185,6 +194,95 @@ TEST_F(InputGateTest, ADropWhileAMessageBoxIsUpIsRefused) {
     EXPECT_FALSE(taken);
     EXPECT_EQ(form->Text1->text(), u"7"_s);
     EXPECT_EQ(Shown(), std::vector<Message>{MsgAbout()});
+}
+
+// Tab and Shift+Tab into a box select its whole text, so that what is typed replaces it: the
+// years box holds "1", and Tab, 7 makes 7 years, not 17. So it is in an active window, where the
+// box is told it takes the focus, and in one that nothing activates, where it is not.
+// Nothing activates the window: another one takes the focus back whenever it comes.
+class NeverActive final : public QObject {
+public:
+    explicit NeverActive(QWidget& window)
+        : window_(window) {
+        elsewhere_.setGeometry(0, 0, 50, 50);
+        elsewhere_.show();
+        window_.installEventFilter(this);
+    }
+    ~NeverActive() override { window_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::WindowActivate)
+            return false;
+        elsewhere_.activateWindow();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    QWidget elsewhere_;
+};
+
+struct TabCase {
+    const char* name;
+    bool active;
+    bool panel;
+    const char16_t* box;
+    Qt::Key there; // away from the box, then back with the other key
+};
+
+class TabIntoABoxTest : public FormTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabIntoABoxTest, SelectsItsText) {
+    const TabCase& c = GetParam();
+    std::optional<NeverActive> inactive;
+    if (!c.active)
+        inactive.emplace(*form);
+    form->Show();
+    if (c.active)
+        Activate(form.get());
+    for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(form->isActiveWindow(), c.active);
+    if (c.panel)
+        Click(form->Command7);
+    auto* box = Named<TextBox>(c.box);
+    box->setText(u"1"_s);
+    box->setFocus();
+    box->deselect();
+    Press(c.there);
+    ASSERT_NE(Focused(), box);
+    Press(c.there == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+    ASSERT_EQ(Focused(), box);
+    TypeHere(u"7"_s);
+    EXPECT_EQ(box->text(), u"7"_s);
+}
+
+const TabCase tabCases[] = {
+    {"ActiveYearsByTab", true, false, u"Text2", Qt::Key_Backtab},
+    {"ActiveYearsByShiftTab", true, false, u"Text2", Qt::Key_Tab},
+    {"InactiveAmountByTab", false, false, u"Text1", Qt::Key_Backtab},
+    {"InactiveAmountByShiftTab", false, false, u"Text1", Qt::Key_Tab},
+    {"InactiveYearsByTab", false, false, u"Text2", Qt::Key_Backtab},
+    {"InactiveYearsByShiftTab", false, false, u"Text2", Qt::Key_Tab},
+    {"InactiveGoldByTab", false, true, u"Text5", Qt::Key_Backtab},
+    {"InactiveGoldByShiftTab", false, true, u"Text5", Qt::Key_Tab},
+    {"InactiveSilverByTab", false, true, u"Text6", Qt::Key_Backtab},
+    {"InactiveSilverByShiftTab", false, true, u"Text6", Qt::Key_Tab},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TabIntoABoxTest, ::testing::ValuesIn(tabCases), CaseName);
+
+// A click in a box places the caret where it is given, selecting nothing.
+TEST_F(InputGateTest, AClickInABoxPlacesTheCaret) {
+    ShowAndActivate();
+    form->Text1->setFocus();
+    form->Text2->setText(u"1234"_s);
+    QTest::mouseClick(form->Text2, Qt::LeftButton, Qt::NoModifier, form->Text2->rect().center());
+    ASSERT_EQ(Focused(), form->Text2);
+    EXPECT_FALSE(form->Text2->hasSelectedText());
+    TypeHere(u"5"_s);
+    EXPECT_EQ(form->Text2->text().size(), 5);
 }
 
 } // namespace

@@ -46,6 +46,10 @@ void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
 }
 
+int QueuedWindowSystemEvents() {
+    return QWindowSystemInterface::windowSystemEventsQueued();
+}
+
 void ReportWindowStates(QWindow* window, Qt::WindowStates states) {
     QWindowSystemInterface::handleWindowStateChanged(window, states);
     QWindowSystemInterface::flushWindowSystemEvents();

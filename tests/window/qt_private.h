@@ -29,6 +29,9 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pres
 // The close box, queued.
 void QueueClose(QWindow* window);
 
+// How many events the platform has queued for the program that its event loop has not yet taken.
+int QueuedWindowSystemEvents();
+
 // A window manager's word that the window is now in these states (maximised, full screen), given
 // as X gives it when a window manager marks a window without resizing it, and delivered at once.
 void ReportWindowStates(QWindow* window, Qt::WindowStates states);

@@ -37,10 +37,16 @@ void FirstActivation::FirstFrameShown() {
     if (activated_ || stopped_)
         return;
     // Activated meanwhile, the call is on the way.
-    if (window_.isActiveWindow() || !WindowManagerRuns(window_))
+    if (window_.isActiveWindow()) {
         Request();
-    else
+    } else if (!WindowManagerRuns(window_)) {
+        // With no window manager nothing gives the window the keyboard: it takes it itself, so
+        // that it has a caret and its controls their focus events (Tab then selects a box's text).
+        window_.activateWindow();
+        Request();
+    } else {
         QTimer::singleShot(UnactivatedUnderWindowManagerMs, this, &FirstActivation::Request);
+    }
 }
 
 void FirstActivation::Request() {
