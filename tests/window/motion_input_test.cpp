@@ -438,6 +438,36 @@ TEST_F(MotionInput, AClickOnASpotThePanelCoveredIsDroppedAndTheKeysGoOn) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Counts the paint events a widget receives.
+class PaintCount final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The program's wait between two frames paints nothing: a change asked for meanwhile is painted
+// by the frame that follows, once.
+TEST_F(MotionInput, TheWaitBetweenFramesLeavesThePaintingToTheNextFrame) {
+    Show();
+    Deliver();
+    QWidget* box = Control("Text3");
+    PaintCount count;
+    box->installEventFilter(&count);
+    box->update();
+    ScreenClock screen;
+    screen.SleepUntil(screen.Now());
+    EXPECT_EQ(count.paints, 0) << "painted while waiting for the frame";
+    screen.Flush();
+    EXPECT_EQ(count.paints, 1);
+    box->removeEventFilter(&count);
+}
+
 // A second press given while the motion that the first one started runs: Enter Enter or Space
 // Space in quick succession. The second one was made on the control the first one pressed; the
 // motion takes the focus elsewhere, so it presses nothing: each double press acts once.
