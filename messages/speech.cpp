@@ -9,6 +9,9 @@ namespace zakat {
 namespace {
 
 constexpr char16_t Tatweel = u'\u0640';
+constexpr char16_t Waw = u'\u0648';
+constexpr char16_t Alef = u'\u0627';
+constexpr char16_t SuperscriptAlef = u'\u0670';
 constexpr char16_t ArabicDecimalSeparator = u'\u066B';
 
 bool IsBlank(char16_t c) {
@@ -136,6 +139,12 @@ std::u16string SpeechText(std::u16string_view text) {
     std::u16string stripped;
     stripped.reserve(numbers.size());
     for (std::size_t i = 0; i < numbers.size(); ++i) {
+        // A waw carrying a superscript alef, as Urdu spells the Arabic words زکوٰۃ and صلوٰۃ, is
+        // said as a long a: speech hears it as the alef it stands for, not as a v.
+        if (numbers[i] == SuperscriptAlef && !stripped.empty() && stripped.back() == Waw) {
+            stripped.back() = Alef;
+            continue;
+        }
         if (numbers[i] != Tatweel && !IsStrayTanween(numbers, i))
             stripped += numbers[i];
     }

@@ -19,6 +19,8 @@
 //   the address, then the words before it. "www.velmora.example : موقع البرنامج في الأنترنت هو"
 //   is heard as "موقع البرنامج في الأنترنت هو : www.velmora.example". A line whose address ends
 //   it, or whose Arabic stands only before the address, is in reading order already.
+// - A waw with a superscript alef (U+0670), as Urdu writes زکوٰۃ and صلوٰۃ, is said as a long a:
+//   speech gets an alef in its place ("زکاۃ"), where it would otherwise say a v.
 // - Stray marks. A tanween (U+064B to U+064D) belongs on the last letter of a word; one that
 //   stands before a letter inside a word ("النٍصاب") is dropped, since speech would read it as
 //   an ending there. A fathatan before a word's last alef ("كتابًا") is where it is written.

@@ -40,6 +40,16 @@ QSize Label::sizeHint() const {
     const int needed = static_cast<int>(std::ceil(reach.right())) -
                        std::min(0, static_cast<int>(std::floor(reach.left())));
     size.rwidth() += std::max(0, needed - advance);
+    // And the marks above a letter (a superscript alef, the dots of a teh marbuta) may stand
+    // higher than the face's line: the label grows by as much and draws its text that much
+    // lower; strokes below the line grow it at the bottom.
+    const QFontMetricsF metrics(font());
+    const QRectF strokes = metrics.tightBoundingRect(text());
+    const qreal top = metrics.ascent() + strokes.top();
+    const qreal bottom = metrics.ascent() + strokes.bottom();
+    shift_ = top < 0 ? static_cast<int>(std::ceil(-top)) : 0;
+    const int below = static_cast<int>(std::ceil(bottom)) - size.height();
+    size.rheight() += shift_ + std::max(0, below);
     return size;
 }
 

@@ -39,7 +39,9 @@ private:
     bool autoSize_;
     int room_ = -1; // pixels; -1: the whole box
     bool narrowDue_ = false;
-    int shift_ = 0; // pixels down (up when negative) that a fixed label's text is drawn
+    // Pixels down (up when negative) that the text is drawn: set as a fixed label is shown, and as
+    // a self-sizing one measures itself.
+    mutable int shift_ = 0;
 };
 
 } // namespace zakat

@@ -4,11 +4,16 @@
 #include "window/platform/wake_up.h"
 
 #include <QCoreApplication>
+#include <QExposeEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 namespace zakat {
 
@@ -23,6 +28,62 @@ std::chrono::nanoseconds ProcessCpuTime() {
 // Holds no state, so every pacer that runs on the screen can share it.
 ScreenClock theScreenClock;
 
+// Holds back the repaints asked for while the pacer waits between two frames, and the exposures
+// the platform reports meanwhile, and hands them back when the wait ends, so that the next frame
+// paints once what changed. Without it a window that the motion resizes would paint several
+// times a frame: at the frame, and again at each answer of the platform to one of its resizes
+// (each exposes a strip), which come one by one while the thread waits.
+class RepaintsHeldForTheFrame final : public QObject {
+public:
+    RepaintsHeldForTheFrame() {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->isExposed())
+                shown_.emplace_back(window);
+        }
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~RepaintsHeldForTheFrame() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& receiver : held_) {
+            if (receiver)
+                QCoreApplication::postEvent(receiver, new QEvent(QEvent::UpdateRequest),
+                                            Qt::LowEventPriority);
+        }
+        // What part was exposed is not told, so all of the window is.
+        for (const QPointer<QWindow>& window : exposed_) {
+            if (window)
+                QCoreApplication::postEvent(window,
+                                            new QExposeEvent(QRect(QPoint(), window->size())));
+        }
+    }
+    RepaintsHeldForTheFrame(const RepaintsHeldForTheFrame&) = delete;
+    RepaintsHeldForTheFrame& operator=(const RepaintsHeldForTheFrame&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* window = static_cast<QWindow*>(watched);
+            // A window that is hidden, or shown for the first time, learns it at once.
+            if (!window->isExposed() ||
+                std::find(shown_.begin(), shown_.end(), window) == shown_.end())
+                return false;
+            if (std::find(exposed_.begin(), exposed_.end(), window) == exposed_.end())
+                exposed_.emplace_back(window);
+            return true;
+        }
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        if (std::find(held_.begin(), held_.end(), watched) == held_.end())
+            held_.emplace_back(watched);
+        return true;
+    }
+
+private:
+    std::vector<QPointer<QObject>> held_;
+    std::vector<QPointer<QWindow>> shown_; // on the screen when the wait began
+    std::vector<QPointer<QWindow>> exposed_;
+};
+
 } // namespace
 
 PacerClock::TimePoint ScreenClock::Now() {
@@ -33,6 +94,7 @@ void ScreenClock::SleepUntil(TimePoint t) {
     // Waits in Qt's event dispatcher, without user input, so that a screen reader's questions
     // (calls posted to this thread) are answered as they come, not one a frame. Not a nested
     // QEventLoop, which returns at once once the program has been told to end.
+    const RepaintsHeldForTheFrame repaints;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(t - Now());
     if (wait <= std::chrono::milliseconds::zero()) {
         // Time is up already: what has been posted is answered all the same.

@@ -110,10 +110,8 @@ void Window::KeepPlaced() {
         clientPlace_ = geometry().topLeft();
         return;
     }
-    // On screen, the platform's window is where the window system says: a window manager that
-    // took the first place for the client area's corner, not the frame's, put the client area
-    // there, whatever the widget reckons. Its frame is known by now, so the client area is
-    // placed itself, and only if it stands elsewhere.
+    // On screen its frame is known, so the client area is placed itself: a window manager may
+    // have taken the first place for the client area's corner, whatever the widget reckons.
     const QMargins margins = shown->frameMargins();
     clientPlace_ = at + QPoint(margins.left(), margins.top());
     if (shown->position() != clientPlace_)

@@ -36,16 +36,10 @@ public:
     float HeightTwips() const { return outerHeight_; }
     void SetHeightTwips(float twips);
     float WidthTwips() const { return clientWidth_ + FrameWidth; }
-    // Puts the window's outer top-left corner (its frame's, where a window manager draws one) at
-    // left, top, keeping its size; or, where the window at the height it is about to reach would
-    // then cross an edge of its screen's free area, just so far from there as keeps it inside. A
-    // window too wide for the free area keeps its right-hand side on it, where a right-to-left
-    // window starts, and one too high its top. The window system is asked to move the window
-    // only where it does not stand there already.
-    //
-    // That place (or the one the user drags the window to later) stays the window's own: whenever
-    // the screens change under the window (one added, removed, resized or turned, a panel taking
-    // a strip, another made primary), it goes back to it or as near as the new free area allows.
+    // Puts the window's outer top-left corner at left, top, or as near as keeps it, at the height
+    // it is about to reach, inside its screen's free area (a window too wide keeps its right-hand
+    // side, where right to left starts, one too high its top). That place, or the one the user
+    // drags it to, stays its own: when the screens change, it goes back there or as near as it can.
     void MoveTwips(float left, float top, float reachHeightTwips);
 
     // Where the window learns its screen and its changes: the desktop's, unless another is given

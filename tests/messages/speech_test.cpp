@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeechCase{"BeforeAnAlefInsideAWord", u"كًاتب", u"كاتب"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Urdu writes the Arabic زکاۃ and صلوٰۃ with a waw that carries a superscript alef, said as a
+// long a; speech reads a waw as a v, so it is given the alef. A superscript alef on any other
+// letter (the یٰ of تعالیٰ) is read as it is written.
+INSTANTIATE_TEST_SUITE_P(
+    SuperscriptAlef, Speech,
+    ::testing::Values(SpeechCase{"UrduZakat", u"آپ کی لکھی رقم کی زکوٰۃ", u"آپ کی لکھی رقم کی زکاۃ"},
+                      SpeechCase{"UrduSalat", u"صلوٰۃ", u"صلاۃ"},
+                      SpeechCase{"OnAYeh", u"ارشادِ باری تعالیٰ", u"ارشادِ باری تعالیٰ"},
+                      SpeechCase{"AloneAtTheStart", u"\u0670و", u"\u0670و"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A box's text as a screen reader reads it: one character for one, so that the cursor and the
 // selection it is told of stand where they stand on the screen.
 TEST(SpokenNumbers, ChangesOnlyTheSeparatorBetweenDigits) {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's options that --help and the manual offer, given to the program's own main: -style applies
-// the style while the window keeps its own colours and faces, and -platform offscreen (whose
-// windows have no window manager to take size hints) prints no line per frame, while Qt's other
-// warnings still reach the terminal. main is built into this test under another name (see
-// CMakeLists.txt) and driven from the first turn of its event loop; the test then ends the loop.
+// Qt's options given to the program's own main: -style applies while the window keeps its own
+// colours and faces, and -platform offscreen prints no size-hints line per frame while Qt's other
+// warnings still reach the terminal. main is built in under another name (see CMakeLists.txt).
 #include "window/application.h"
 #include "window/window.h"
 

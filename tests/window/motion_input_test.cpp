@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Input that arrives while a motion runs. The keys, clicks and close requests are queued the
-// way the platform queues a user's, and the motions run on the program's own pacer, on a clock
-// in which no real time passes but each frame is painted for real; the input is queued while
-// the pacer sleeps between two frames. It must wait until the motion is over, then arrive in
-// its order, each once, except after the last motion, after which the program has ended.
+// Input given while a motion runs, queued as the platform queues a user's while the program's own
+// pacer sleeps between frames (on a clock where no real time passes): it waits until the motion is
+// over, then arrives in its order, each once; after the last motion the program has ended.
 #include "fixture.h"
 #include "qt_private.h"
 
@@ -438,6 +436,36 @@ TEST_F(MotionInput, AClickOnASpotThePanelCoveredIsDroppedAndTheKeysGoOn) {
               (std::vector<std::string>{"key 1 Text5", "key 2 Text5", "key 3 Text5"}));
     EXPECT_EQ(TextOf("Text5"), QStringLiteral("123"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Counts the paint events a widget receives.
+class PaintCount final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The program's wait between two frames paints nothing: a change asked for meanwhile is painted
+// by the frame that follows, once.
+TEST_F(MotionInput, TheWaitBetweenFramesLeavesThePaintingToTheNextFrame) {
+    Show();
+    Deliver();
+    QWidget* box = Control("Text3");
+    PaintCount count;
+    box->installEventFilter(&count);
+    box->update();
+    ScreenClock screen;
+    screen.SleepUntil(screen.Now());
+    EXPECT_EQ(count.paints, 0) << "painted while waiting for the frame";
+    screen.Flush();
+    EXPECT_EQ(count.paints, 1);
+    box->removeEventFilter(&count);
 }
 
 // A second press given while the motion that the first one started runs: Enter Enter or Space

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the window stands: centred across its screen and 1500 twips higher than a centred strip,
-// and, once grown, inside the screen's free area whenever it fits there; on the primary screen
-// where there are two. The platform's screens are fixed when the application starts, so each
-// screen or layout runs in a program run of its own (see CMakeLists.txt), its test chosen there.
-// The offscreen platform draws a frame two pixels wide at each side round the window, as a window
-// manager does: what is placed and kept inside is the frame's rectangle.
+// Where the window stands: centred across its screen, 1500 twips higher than a centred strip, and
+// once grown inside the screen's free area where it fits; on the primary of two screens. Each
+// screen layout is a program run of its own (see CMakeLists.txt). The offscreen platform draws a
+// two-pixel frame, as a window manager does; the frame's rectangle is what is placed.
 #include "fixture.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The grown window's frame lies inside the free area of its screen (what panels and docks leave)
-// when it opens and after every change of the screens under it, at its size, as near its own
-// place as the new area allows; where it cannot fit, its right-hand side and its top stay on the
-// screen. The offscreen platform reserves no strip and its screens never change, so the window is
-// given a screen source of the test's own, whose screen reserves strips and changes at will.
+// The grown window's frame stays inside its screen's free area when it opens and after every
+// change of the screens, as near its own place as it can (where it cannot fit, its right-hand side
+// and top stay on the screen). A screen source of the test's own reserves strips and changes.
 #include "fixture.h"
 #include "test_screens.h"
 
