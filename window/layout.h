@@ -4,7 +4,9 @@
 // The window's controls as one table, a row each in the words of the window's design: everything
 // about a control (building it, its tab order, whether the panel covers it, its spoken name, its
 // texts and events) comes from its row. Adding a control is a row in Form1::Controls()
-// (window/layout.cpp), a member of Form1 and its handlers. Texts are used exactly as they stand.
+// (window/layout.cpp), a member of Form1 and its handlers, and a new text's translations (the
+// target update_translations adds it to the translation files). Texts are used exactly as they
+// stand.
 //
 // Each text is the design's Arabic, marked for the translation files by QT_TR_NOOP (Form1's
 // translations); Text() gives it in the language of the window.
