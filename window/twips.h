@@ -30,8 +30,12 @@ inline QRect PixelRect(const TwipsRect& r) {
 
 // Puts the widget where its twips say, touching Qt only when the pixel rectangle changes: a
 // motion sets a value a twip at a time, and fifteen of them make one pixel.
+// In a top-level window the design's corner is the corner of the window's contents, which the
+// window moves where a window manager keeps it larger than designed.
 inline void Place(QWidget& widget, const TwipsRect& rect) {
-    const QRect pixels = PixelRect(rect);
+    QRect pixels = PixelRect(rect);
+    if (const QWidget* parent = widget.parentWidget(); parent && parent->isWindow())
+        pixels.translate(parent->contentsRect().topLeft());
     if (widget.geometry() != pixels)
         widget.setGeometry(pixels);
 }

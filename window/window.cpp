@@ -17,6 +17,7 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -26,6 +27,14 @@
 #include <utility>
 
 namespace zakat {
+
+namespace {
+
+// A window manager that keeps the window larger than designed, and says nothing more when asked
+// for the designed size (a tiling one, i3), is taken at its word after this long.
+constexpr int CellKeptAfterMs = 300;
+
+} // namespace
 
 Window::Window(float clientWidthTwips, float outerHeightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -73,6 +82,12 @@ QSize Window::ClientSize(float outerHeightTwips) const {
 
 void Window::ApplyGeometry() {
     const QSize client = ClientSize(outerHeight_);
+    if (cellKept_) {
+        // In a tiling window manager's cell the window keeps the cell's size; its design, of
+        // the height it has now, stands centred in it.
+        CentreDesign();
+        return;
+    }
     if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
     // Where the window manager chose another size, the limits are still the design's, and only
@@ -184,11 +199,16 @@ void Window::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture covers the whole window at every height it takes; the colour shows only where
     // it does not.
+    // Where a tiling window manager keeps the window larger, the picture stands with the design
+    // in the middle, and the colour fills the rest.
     const QPixmap& picture = picture_.Get(devicePixelRatioF());
-    const QRect pictureRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    QRect pictureRect(contentsRect().topLeft(), picture.deviceIndependentSize().toSize());
+    if (cellKept_)
+        pictureRect &= contentsRect();
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
-    painter.drawPixmap(0, 0, picture);
+    painter.setClipRect(pictureRect);
+    painter.drawPixmap(contentsRect().topLeft(), picture);
 }
 
 void Window::showEvent(QShowEvent* event) {
@@ -223,6 +243,42 @@ void Window::moveEvent(QMoveEvent* event) {
     }
 }
 
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Out of the cell (floating again), the window is back at its designed size.
+    if (cellKept_ && size() == ClientSize(outerHeight_)) {
+        cellKept_ = false;
+        refused_ = QSize();
+        ApplyGeometry();
+    }
+    CentreDesign();
+}
+
+void Window::KeepCell(QSize cell) {
+    cellKept_ = true;
+    setMinimumSize(ClientSize(outerHeight_).boundedTo(cell));
+    setMaximumSize(cell);
+    if (size() != cell)
+        resize(cell);
+    CentreDesign();
+}
+
+void Window::CentreDesign() {
+    const QSize extra =
+        cellKept_ ? (size() - ClientSize(outerHeight_)).expandedTo(QSize(0, 0)) : QSize(0, 0);
+    const QPoint origin(extra.width() / 2, extra.height() / 2);
+    const QPoint was = contentsRect().topLeft();
+    if (origin == was)
+        return;
+    setContentsMargins(origin.x(), origin.y(), extra.width() - origin.x(),
+                       extra.height() - origin.y());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            child->move(child->pos() + origin - was);
+    }
+    update();
+}
+
 bool Window::focusNextPrevChild(bool next) {
     const bool moved = QWidget::focusNextPrevChild(next);
     // Tab and Shift+Tab select a box's whole text, as a line edit does as it takes the focus; but
@@ -236,10 +292,36 @@ bool Window::focusNextPrevChild(bool next) {
 }
 
 void Window::PutBack() {
+    // A tiling window manager keeps the window in its cell whatever size the window asks for.
+    // Given the same larger size twice, or left at it when asked for the designed one, the
+    // window keeps it, its design centred in the cell.
+    const QSize design = ClientSize(outerHeight_);
+    QWindow* shown = Shown();
+    const QSize given = shown ? shown->size() : size();
+    const bool larger =
+        given != design && given.expandedTo(design) == given && windowState() == Qt::WindowNoState;
+    if (larger && cellKept_ && given == maximumSize()) {
+        CentreDesign();
+        return;
+    }
+    if (larger && given == refused_) {
+        KeepCell(given);
+        return;
+    }
+    cellKept_ = false;
+    refused_ = larger ? given : QSize();
     ApplyGeometry();
+    // One that does not even answer (i3) leaves the window at the larger size; by the time a
+    // window manager that obeys has answered, it is not.
+    if (larger) {
+        QTimer::singleShot(CellKeptAfterMs, this, [this, given] {
+            QWindow* now = Shown();
+            if (!ended_ && now && now->size() == given && windowState() == Qt::WindowNoState)
+                KeepCell(given);
+        });
+    }
     // The client area's place, as it stood in its frame: a frame that the window manager took
     // away for a state of its own may not yet be back when this runs.
-    QWindow* shown = Shown();
     if (placed_ && shown && shown->position() != clientPlace_)
         shown->setPosition(clientPlace_);
 }

@@ -84,6 +84,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -95,8 +96,12 @@ private:
     // Puts the window at its own place, or as near as its screen's free area allows.
     void KeepPlaced();
     void ScreensChanged();
-    // The designed size, and the place lost on the way where a window manager took it.
+    // The designed size, and the place lost on the way where a window manager took it; where a
+    // tiling window manager gives the same larger size again, the window keeps it.
     void PutBack();
+    // The design centred in the window, where the window is larger than designed.
+    void CentreDesign();
+    void KeepCell(QSize cell);
     void Release();
 
     float clientWidth_;
@@ -111,6 +116,10 @@ private:
     QPoint place_;
     // The client area's top-left corner where the window last stood at its own size.
     QPoint clientPlace_;
+    // A larger size a window manager gave and the window refused once; given again, it is kept
+    // (a tiling window manager's cell), with the design centred in it.
+    QSize refused_;
+    bool cellKept_ = false;
     float reachHeight_ = 0; // the outer height, in twips, that the place was chosen for
     bool placed_ = false;
     ScreenSource* screens_;

@@ -99,5 +99,39 @@ TEST_P(WindowManagerTest, WhatItGrantsWhileTheWindowGrowsIsUndoneOnceGrown) {
 
 INSTANTIATE_TEST_SUITE_P(Grants, WindowManagerTest, ::testing::ValuesIn(Grants), CaseName);
 
+// A tiling window manager keeps the window in a cell larger than the design, and gives it the
+// cell's size again when the window asks for its own: the design then stands centred in the cell,
+// the rest in the design's background colour, and back at the corner once the cell is gone.
+TEST_F(WindowHints, InATilingCellTheDesignStandsCentred) {
+    ShowAndActivate();
+    QWindow& platform = *form->windowHandle();
+    const QSize design = form->size();
+    const QRect text1 = form->Text1->geometry();
+    const QImage alone = form->grab().toImage();
+    const QSize cell(1000, 700);
+    for (int i = 0; i < 2; ++i) {
+        platform.resize(cell);
+        for (int j = 0; j < 5; ++j)
+            QApplication::processEvents();
+    }
+    ASSERT_EQ(form->size(), cell) << "the cell is kept";
+    const QPoint origin((cell.width() - design.width()) / 2, (cell.height() - design.height()) / 2);
+    EXPECT_EQ(form->Text1->geometry(), text1.translated(origin));
+    const QImage inCell = form->grab().toImage();
+    // The design's background colour, white, round the design; the picture where it stands.
+    EXPECT_EQ(inCell.pixelColor(3, 3), QColor(Qt::white));
+    EXPECT_EQ(inCell.pixelColor(cell.width() - 3, cell.height() - 3), QColor(Qt::white));
+    EXPECT_EQ(inCell.pixelColor(origin + QPoint(3, 3)), alone.pixelColor(3, 3));
+    EXPECT_EQ(inCell.pixelColor(origin + QPoint(design.width() - 3, design.height() - 3)),
+              alone.pixelColor(design.width() - 3, design.height() - 3));
+    // Floating again: the window manager gives the designed size back.
+    platform.resize(design);
+    for (int j = 0; j < 5; ++j)
+        QApplication::processEvents();
+    EXPECT_EQ(form->size(), design);
+    EXPECT_EQ(form->Text1->geometry(), text1);
+    EXPECT_EQ(form->maximumSize(), design) << "not resizable again";
+}
+
 } // namespace
 } // namespace zakat::testing
