@@ -16,6 +16,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPointer>
@@ -60,7 +61,19 @@ void WhenFree(QWidget* control, std::function<void()> action) {
 
 // ---- Places on the screen ----------------------------------------------------------------
 
+namespace {
+
+// On Wayland a client knows no place on the screen, and the places it gives are its own logical
+// ones: they are left as they are.
+bool ScreenHasPixelPlaces() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 QRect InScreenPixels(const QWidget& widget, const QRect& logical) {
+    if (!ScreenHasPixelPlaces())
+        return logical;
     const QWindow* window = widget.window()->windowHandle();
     const QScreen* screen = window ? window->screen() : widget.screen();
     const qreal scale = window ? window->devicePixelRatio() : widget.devicePixelRatioF();
@@ -74,6 +87,8 @@ QRect InScreenPixels(const QWidget& widget, const QRect& logical) {
 }
 
 QPoint FromScreenPixels(const QWidget& widget, const QPoint& screenPixels) {
+    if (!ScreenHasPixelPlaces())
+        return screenPixels;
     const QWindow* window = widget.window()->windowHandle();
     const QScreen* screen = window ? window->screen() : widget.screen();
     const qreal scale = window ? window->devicePixelRatio() : widget.devicePixelRatioF();
