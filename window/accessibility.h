@@ -3,7 +3,9 @@
 
 // What screen readers get of the window: names fit for speech, the controls under the panel
 // hidden from them, their presses and edits held while a handler runs a motion (as the
-// keyboard's are), and results announced as they appear, so that the focus need not move.
+// keyboard's are), and results announced as they appear, so that the focus need not move. All of
+// it is the text fit for speech (messages/speech.h): a box's numbers read as numbers, a caption
+// said once, as its box's name. Orca 43 (Debian 12) is the reader that needs most of this.
 
 #include "window/platform/screen_pixels.h"
 #include "window/spoken_text.h"
