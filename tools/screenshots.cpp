@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window as a user sees it after start-up, and with the nisab panel open and a result
-// shown, into PNG files for the README: velmora_screenshots <output folder>.
+// shown, into PNG files for the README: velmora_screenshots <output folder> [--messages]. With
+// --messages, every message box too (message-<name>.png), as the language of the desktop has it.
 #include "stand_ins/stand_ins.h"
 #include "window/application.h"
 #include "window/form1.h"
+#include "window/message_dialog.h"
 #include "window/text.h"
+#include "window/translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,5 +48,28 @@ int main(int argc, char* argv[]) {
     form.Text6->setText(QStringLiteral("2"));
     form.Command8->click();
     ok = Save(form, out.filePath(QStringLiteral("panel.png"))) && ok;
+
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == u"--messages") {
+        const zakat::MessageCatalogue catalogue(zakat::ApplicationTranslator());
+        const std::pair<const char*, zakat::Message> all[] = {
+            {"AmountMissing", catalogue.MsgAmountMissing()},
+            {"YearsMissing", catalogue.MsgYearsMissing()},
+            {"NotNumeric", catalogue.MsgNotNumeric()},
+            {"GoldPriceFirst", catalogue.MsgGoldPriceFirst()},
+            {"ExitReminder", catalogue.MsgExitReminder()},
+            {"NumberTooLarge", catalogue.MsgNumberTooLarge()},
+            {"SilverOnly", catalogue.MsgSilverOnly(1190)},
+            {"GoldOnly", catalogue.MsgGoldOnly(4250)},
+            {"About", catalogue.MsgAbout()},
+            {"NisabInfo", catalogue.MsgNisabInfo()},
+            {"WhatsNew", catalogue.MsgWhatsNew()}};
+        for (const auto& [name, message] : all) {
+            zakat::MessageDialog box(&form, message);
+            box.show();
+            ok = Save(box,
+                      out.filePath(QStringLiteral("message-%1.png").arg(QLatin1String(name)))) &&
+                 ok;
+        }
+    }
     return ok ? 0 : 1;
 }

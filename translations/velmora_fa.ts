@@ -232,7 +232,7 @@
     <message>
         <source>  ترقبوا جديدنا على </source>
         <extracomment>The last line ends with this; the web address stands before it.</extracomment>
-        <translation>  چشم‌به‌راه تازه‌های ما باشید در </translation>
+        <translation>  چشم‌به‌راه تازه‌های ما باشید </translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 // while a handler runs a motion, as the keyboard's are. Results are announced as they appear, so
 // that a blind user hears them without moving the focus.
 
+#include "window/platform/screen_pixels.h"
 #include "window/spoken_text.h"
 
 #include <QPoint>
@@ -23,14 +24,6 @@ namespace zakat {
 // Puts the accessible interfaces of our controls and of the message box in place, before any is
 // asked for. One factory, matching by type.
 void InstallAccessibility();
-
-// Where a place given in Qt's logical pixels on the desktop stands in the window system's pixels,
-// which AT-SPI's screen coordinates count, and back. Qt's bridge to AT-SPI passes the logical
-// places of its interfaces on as they are (up to Qt 6.8 at least), so at a scale other than 1 a
-// magnifier or a screen reader's mouse review would point at the wrong place; our interfaces give
-// theirs in the window system's pixels.
-QRect InScreenPixels(const QWidget& widget, const QRect& logical);
-QPoint FromScreenPixels(const QWidget& widget, const QPoint& screenPixels);
 
 // A result as it is heard: the caption of its label, then the value.
 QString Heard(const QLabel& caption, const QString& value);

@@ -258,8 +258,15 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool InputGate::IsRepeat(const QKeyEvent& key) const {
-    return key.isAutoRepeat();
+bool InputGate::IsRepeat(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyRelease) {
+        lastRelease_ = {key.key(), key.timestamp()};
+        return false;
+    }
+    // Where the platform cannot tell a repeat, as on X when the next event has not come yet as
+    // Qt looks, a repeat comes as a release and a press at the same moment, neither flagged.
+    return key.isAutoRepeat() || (key.key() == lastRelease_.key &&
+                                  key.timestamp() == lastRelease_.time && key.timestamp() != 0);
 }
 
 bool InputGate::Key(QObject* watched, QKeyEvent& key) {
@@ -277,8 +284,7 @@ bool InputGate::Key(QObject* watched, QKeyEvent& key) {
     }
     if (!Capturing())
         lastFocus_ = window_.focusWidget();
-    if (key.type() == QEvent::KeyPress && IsRepeat(key) &&
-        Presses(key.key(), static_cast<QWidget*>(watched))) {
+    if (IsRepeat(key) && Presses(key.key(), static_cast<QWidget*>(watched))) {
         key.accept();
         return true;
     }
@@ -381,8 +387,9 @@ void InputGate::Deliver(Held& held) {
 void InputGate::DeliverKey(const QKeyEvent& key, QWidget* aim) {
     QWidget* focus = window_.focusWidget();
     const int code = key.key();
+    const bool repeat = IsRepeat(key);
     if (key.type() == QEvent::KeyPress) {
-        if (Presses(code, aim) && (IsRepeat(key) || aim == nullptr || aim != focus)) {
+        if (Presses(code, aim) && (repeat || aim == nullptr || aim != focus)) {
             droppedPresses_.insert(code);
             return;
         }

@@ -77,7 +77,8 @@ private:
     bool InBox(const QObject* watched) const;
     bool Key(QObject* watched, QKeyEvent& key);
     bool BoxKey(QKeyEvent& key);
-    bool IsRepeat(const QKeyEvent& key) const;
+    // Whether a key press repeats a key held down; a release is noted for the next press.
+    bool IsRepeat(const QKeyEvent& key);
     void Queue(const QEvent& event);
     void Replay();
     void Deliver(Held& held);

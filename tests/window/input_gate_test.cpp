@@ -34,10 +34,13 @@ struct KeyHeldDownCase {
     const char16_t* gold;
     const char16_t* silver;
     const char16_t* heldOn;
-    // The buttons its first press presses (by itself or through a handler), and where the focus
-    // is left.
-    std::vector<std::u16string_view> pressed;
+    // The button its first press presses (by itself or through a handler), if any, and where the
+    // focus is left.
+    const char16_t* pressed;
     const char16_t* focusAfter;
+    // How the platform tells the repeats: flagged presses, or (as X does when Qt cannot see the
+    // next event yet) a release and a press at the same moment, neither flagged.
+    bool flagged = true;
 };
 
 class KeyHeldDownTest : public FormTest, public ::testing::WithParamInterface<KeyHeldDownCase> {};
@@ -68,12 +71,16 @@ TEST_P(KeyHeldDownTest, OnlyItsFirstPressActs) {
     quint64 now = 1'000'000;
     qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, false);
     now += 660;
-    for (; now < 1'001'500; now += 40)
-        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, true);
+    for (; now < 1'001'500; now += 40) {
+        if (!c.flagged)
+            qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
+        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, c.flagged);
+    }
     qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
     QApplication::processEvents();
 
-    EXPECT_EQ(pressed, std::vector<std::u16string>(c.pressed.begin(), c.pressed.end()));
+    EXPECT_EQ(pressed,
+              c.pressed ? std::vector<std::u16string>{c.pressed} : std::vector<std::u16string>{});
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(Focused(), Named(c.focusAfter));
     EXPECT_LE(pacer.runs.size() - runsBefore, 1u);
@@ -82,72 +89,29 @@ TEST_P(KeyHeldDownTest, OnlyItsFirstPressActs) {
 const KeyHeldDownCase keyHeldDownCases[] = {
     // The boxes: Enter moves on once; a repeat that reached the next box could move on again, to
     // a button, or press one (Text6 presses Command8).
-    {"EnterInTheAmount", Qt::Key_Return, u"10000", false, u"", u"", u"Text1", {}, u"Text2"},
-    {"EnterInTheYears", Qt::Key_Return, u"10000", false, u"", u"", u"Text2", {}, u"Command1"},
-    {"EnterInTheGoldPriceWithTheSilverEmpty",
-     Qt::Key_Return,
-     u"",
-     true,
-     u"50",
-     u"",
-     u"Text5",
-     {},
-     u"Text6"},
-    {"EnterInTheSilverPrice",
-     Qt::Key_Return,
-     u"",
-     true,
-     u"50",
-     u"2",
-     u"Text6",
-     {u"Command8"},
+    {"EnterInTheAmount", Qt::Key_Return, u"10000", false, u"", u"", u"Text1", nullptr, u"Text2"},
+    {"EnterInTheYears", Qt::Key_Return, u"10000", false, u"", u"", u"Text2", nullptr, u"Command1"},
+    {"EnterInTheGoldPriceWithTheSilverEmpty", Qt::Key_Return, u"", true, u"50", u"", u"Text5",
+     nullptr, u"Text6"},
+    {"EnterInTheSilverPrice", Qt::Key_Return, u"", true, u"50", u"2", u"Text6", u"Command8",
      u"Text5"},
     // The buttons: the press acts once; its repeats reach the control the focus went to.
-    {"EnterOnCalculate",
-     Qt::Key_Return,
-     u"10000",
-     false,
-     u"",
-     u"",
-     u"Command1",
-     {u"Command1"},
+    {"EnterOnCalculate", Qt::Key_Return, u"10000", false, u"", u"", u"Command1", u"Command1",
      u"Command3"},
-    {"EnterOnOpenPanel",
-     Qt::Key_Return,
-     u"",
-     false,
-     u"",
-     u"",
-     u"Command7",
-     {u"Command7"},
-     u"Text5"},
-    {"EnterOnClosePanel",
-     Qt::Key_Return,
-     u"",
-     true,
-     u"50",
-     u"",
-     u"Command9",
-     {u"Command9"},
+    {"EnterOnOpenPanel", Qt::Key_Return, u"", false, u"", u"", u"Command7", u"Command7", u"Text5"},
+    {"EnterOnClosePanel", Qt::Key_Return, u"", true, u"50", u"", u"Command9", u"Command9",
      u"Command7"},
-    {"EnterOnCalculateNisab",
-     Qt::Key_Return,
-     u"",
-     true,
-     u"50",
-     u"2",
-     u"Command8",
-     {u"Command8"},
+    {"EnterOnCalculateNisab", Qt::Key_Return, u"", true, u"50", u"2", u"Command8", u"Command8",
      u"Text5"},
-    {"SpaceOnClosePanel",
-     Qt::Key_Space,
-     u"",
-     true,
-     u"50",
-     u"",
-     u"Command9",
-     {u"Command9"},
+    {"SpaceOnClosePanel", Qt::Key_Space, u"", true, u"50", u"", u"Command9", u"Command9",
      u"Command7"},
+    // X's repeats as Qt reads them when the next event has not come yet.
+    {"EnterInTheYearsRepeatingAsReleaseAndPress", Qt::Key_Return, u"10000", false, u"", u"",
+     u"Text2", nullptr, u"Command1", false},
+    {"EnterInTheGoldPriceRepeatingAsReleaseAndPress", Qt::Key_Return, u"", true, u"50", u"",
+     u"Text5", nullptr, u"Text6", false},
+    {"EnterOnOpenPanelRepeatingAsReleaseAndPress", Qt::Key_Return, u"", false, u"", u"",
+     u"Command7", u"Command7", u"Text5", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldDownTest, ::testing::ValuesIn(keyHeldDownCases), CaseName);
