@@ -123,6 +123,33 @@ std::u16string SpeechLine(std::u16string_view line) {
     return out;
 }
 
+bool IsDecimalSeparator(char16_t c) {
+    return c == ArabicDecimalSeparator || c == u'.';
+}
+
+// The decimal separators and minus signs of the numbers in the text, as words.
+std::u16string NumbersInWords(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool digitBefore = i > 0 && IsDigit(text[i - 1]);
+        const bool digitAfter = i + 1 < text.size() && IsDigit(text[i + 1]);
+        if (IsDecimalSeparator(c) && digitBefore && digitAfter) {
+            out += u' ';
+            out += DecimalPointWord;
+            out += u' ';
+        } else if (c == u'-' && digitAfter &&
+                   (i == 0 || IsBlank(text[i - 1]) || text[i - 1] == u'\n')) {
+            out += MinusWord;
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::u16string SpokenNumbers(std::u16string_view text) {
@@ -135,19 +162,19 @@ std::u16string SpokenNumbers(std::u16string_view text) {
 }
 
 std::u16string SpeechText(std::u16string_view text) {
-    const std::u16string numbers = SpokenNumbers(text);
     std::u16string stripped;
-    stripped.reserve(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+    stripped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
         // A waw carrying a superscript alef, as Urdu spells the Arabic words زکوٰۃ and صلوٰۃ, is
         // said as a long a: speech hears it as the alef it stands for, not as a v.
-        if (numbers[i] == SuperscriptAlef && !stripped.empty() && stripped.back() == Waw) {
+        if (text[i] == SuperscriptAlef && !stripped.empty() && stripped.back() == Waw) {
             stripped.back() = Alef;
             continue;
         }
-        if (numbers[i] != Tatweel && !IsStrayTanween(numbers, i))
-            stripped += numbers[i];
+        if (text[i] != Tatweel && !IsStrayTanween(text, i))
+            stripped += text[i];
     }
+    stripped = NumbersInWords(stripped);
 
     std::u16string out;
     std::size_t start = 0;

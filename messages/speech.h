@@ -8,9 +8,14 @@
 // and the ear need different things:
 //
 // - Numbers. The Arabic decimal separator U+066B, which the window shows in Arabic-Indic and
-//   Persian digits, is skipped by espeak-ng (Debian's speech): "٢٫٥" would be heard as
-//   twenty-five. Between two digits it is given to speech as '.', which is read as the decimal
-//   point in every digit family ("٢.٥", "۲.۵" and "2.5" are all "اثنان فاصل خمسة").
+//   Persian digits, is skipped by espeak-ng (Debian's speech): "٢٫٥" would be heard as two
+//   numbers, "two, five". Nor is '.' safe: speech-dispatcher, between Orca and espeak-ng, sets a
+//   blank before a decimal point, and espeak-ng's Arabic then says no point at all ("2 .5"). So a
+//   decimal separator between two digits (U+066B or '.') is spoken as the word for it,
+//   "٢ فاصل ٥", which every digit family, every punctuation setting and the synthesiser read
+//   as "اثنان فاصل خمسة"; and a minus sign before a number as the word "ناقص", since espeak-ng
+//   says nothing for it. In a box's text, whose offsets must stay those of the screen, only the
+//   separator changes, to '.', one character for one (SpokenNumbers).
 // - Reading order. A line that holds a web or e-mail address with Arabic words after it is
 //   written in the order the screen needs: a left-to-right line set against the right edge, the
 //   address at its left and the Arabic sentence to the right of it, so that the eye, reading
@@ -30,13 +35,18 @@
 
 namespace zakat {
 
+// The words that numbers are spoken with.
+inline constexpr std::u16string_view DecimalPointWord = u"فاصل";
+inline constexpr std::u16string_view MinusWord = u"ناقص";
+
 // The text as it is spoken: every tatweel (U+0640) dropped, and every tanween before a letter
 // inside a word; in each line, the dots that stand alone between blanks or at a line's ends
 // (" .. ", " .") dropped, runs of blanks made one blank and the blanks at the line's ends
 // dropped, and a line written in the screen's order put in reading order; lines left empty
-// dropped, the others joined by a line feed (CR LF or LF in the text). The Arabic decimal
-// separator between two digits becomes '.'. Letters, digits, addresses and every other mark stay
-// as they are.
+// dropped, the others joined by a line feed (CR LF or LF in the text). A decimal separator
+// (U+066B or '.') between two digits becomes DecimalPointWord between blanks, and a minus sign
+// that begins a word and stands before a digit becomes MinusWord and a blank. Letters, digits,
+// addresses and every other mark stay as they are.
 std::u16string SpeechText(std::u16string_view text);
 
 // The text with only its numbers made fit for speech (U+066B between two digits becomes '.'),

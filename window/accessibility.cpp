@@ -196,6 +196,15 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return Spoken();
+        if (t == QAccessible::Description && box()->isReadOnly()) {
+            // A result with a fraction or a sign. The box's text keeps the offsets of the screen,
+            // and its point goes unheard through speech-dispatcher (messages/speech.h); the
+            // description, which a screen reader says after the text, says the number as the
+            // announcement does.
+            const QString said = SpokenText(box()->text());
+            if (said != Spoken())
+                return said;
+        }
         return ControlAccessible::text(t);
     }
 

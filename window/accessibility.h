@@ -6,7 +6,10 @@
 // too little), hidden controls (those the nisab panel covers) reported as not showing and
 // refusing every action, and presses and edits through the accessibility bus held back
 // while a handler runs a motion, as the keyboard's are. Results are announced as they appear, so
-// that a blind user hears them without moving the focus.
+// that a blind user hears them without moving the focus. What is heard is the text fit for speech
+// (messages/speech.h): names, tips, announcements, and a box's text with its numbers read as
+// numbers, one character for one; a caption is the label of its box, said once as its name; a
+// box's text is one run of attributes. Orca 43 (Debian 12) is the reader that needs most of this.
 
 #include "window/platform/screen_pixels.h"
 #include "window/spoken_text.h"

@@ -394,12 +394,26 @@ TEST_F(AccessibilityTest, AResultWithAFractionIsReadWithAPointInItsOwnDigits) {
     EXPECT_EQ(zakat->text(0, 6), QStringLiteral("٢.٥١٢٥"));
     EXPECT_EQ(zakat->text(1, 2), QStringLiteral("."));
     EXPECT_EQ(Accessible(form->Text4)->text(QAccessible::Value), QStringLiteral("٩٧.٩٨٧٥"));
+    // Beside the text, said after it: the number in words, as the announcement says it.
+    EXPECT_EQ(Accessible(form->Text3)->text(QAccessible::Description),
+              QStringLiteral("٢ فاصل ٥١٢٥"));
+    EXPECT_EQ(Accessible(form->Text4)->text(QAccessible::Description),
+              QStringLiteral("٩٧ فاصل ٩٨٧٥"));
     EXPECT_EQ(Announcements(),
-              std::vector<QString>{
-                  QStringLiteral("زكاة المبلغ الذي كتبته ٢.٥١٢٥، الباقي بعد خصم الزكاة ٩٧.٩٨٧٥")});
+              std::vector<QString>{QStringLiteral(
+                  "زكاة المبلغ الذي كتبته ٢ فاصل ٥١٢٥، الباقي بعد خصم الزكاة ٩٧ فاصل ٩٨٧٥")});
 }
 
 // The nisab is a whole number; its caption and note are read as they are said.
+// A whole result says nothing more than its text.
+TEST_F(AccessibilityTest, AWholeResultHasNoDescription) {
+    TypeInto(form->Text1, QStringLiteral("10000"));
+    form->Command1->click();
+    ASSERT_EQ(form->Text3->text(), QStringLiteral("250"));
+    EXPECT_TRUE(Accessible(form->Text3)->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(Accessible(form->Text4)->text(QAccessible::Description).isEmpty());
+}
+
 TEST_F(AccessibilityTest, TheNisabIsReadWithItsCaption) {
     OpenPanel();
     TypeInto(form->Text5, QStringLiteral("۵۰"));
