@@ -36,10 +36,12 @@ QString Heard(const QLabel& caption, const QString& value);
 // itself in a status bar of the window stands in, which Orca speaks as it comes, without a role.
 void Announce(QWidget& window, const QStringList& parts);
 
-// Once the program is ending, before its reminder: no control of the window takes the focus
-// again, not even as the window is activated once more when the reminder closes, so that screen
-// readers are told of no control and say nothing more of the window after the reminder. Nothing
-// on the screen changes; the message box's own controls are not the window's.
+// Once the program is ending: no control of the window takes the focus again, not even as the
+// window is activated once more when the exit reminder closes, so that screen readers are told
+// of no control and say nothing more of the window after the reminder. Called before the reminder,
+// it clears the focus once the reminder has taken the activation (then the window has none to
+// tell of); called after it, it clears what focus is left. Nothing on the screen changes; the
+// message box's own controls are not the window's.
 void EndUnheard(QWidget& window);
 
 } // namespace zakat
