@@ -5,11 +5,24 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
 
 namespace zakat {
+
+namespace {
+
+// Where the outlines of the text's letters and marks reach, from its baseline: the marks where
+// the face's shaping puts them, which the font's metrics alone do not tell.
+QRectF StrokesOf(const QFont& font, const QString& text) {
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    return outline.boundingRect();
+}
+
+} // namespace
 
 Label::Label(QWidget* parent, const TwipsRect& rect, bool autoSize)
     : QLabel(parent)
@@ -44,7 +57,7 @@ QSize Label::sizeHint() const {
     // higher than the face's line: the label grows by as much and draws its text that much
     // lower; strokes below the line grow it at the bottom.
     const QFontMetricsF metrics(font());
-    const QRectF strokes = metrics.tightBoundingRect(text());
+    const QRectF strokes = StrokesOf(font(), text());
     const qreal top = metrics.ascent() + strokes.top();
     const qreal bottom = metrics.ascent() + strokes.bottom();
     shift_ = top < 0 ? static_cast<int>(std::ceil(-top)) : 0;
@@ -71,7 +84,7 @@ void Label::KeepStrokesInside() {
     if (text().isEmpty())
         return;
     const QFontMetricsF metrics(font());
-    const QRectF reach = metrics.tightBoundingRect(text());
+    const QRectF reach = StrokesOf(font(), text());
     const qreal top = metrics.ascent() + reach.top();
     const qreal bottom = metrics.ascent() + reach.bottom();
     if (top < 0)
