@@ -83,15 +83,10 @@ void InputGate::Close() {
 }
 
 void InputGate::Open() {
-    if (closed_ == 1) {
-        // What the platform queued while the handler ran comes in now, to wait in the queue; the
-        // handler goes on once it is all in.
-        draining_ = true;
-        // Qt's event loop looks at the platform's queue again only once woken.
-        WakeEventLoop();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        draining_ = false;
-    }
+    // What the platform queued while the handler ran comes in now, to wait in the queue; the
+    // handler goes on once it is all in.
+    if (closed_ == 1)
+        TakeInQueued();
     if (--closed_ > 0 || replaying_ || ended_)
         return;
     if (queue_.empty()) {
@@ -101,6 +96,16 @@ void InputGate::Open() {
     } else if (!std::exchange(replayPosted_, true)) {
         QCoreApplication::postEvent(this, new QEvent(ReplayEvent()));
     }
+}
+
+void InputGate::TakeInQueued() {
+    if (draining_)
+        return;
+    draining_ = true;
+    // Qt's event loop looks at the platform's queue again only once woken.
+    WakeEventLoop();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    draining_ = false;
 }
 
 void InputGate::MotionBegins() {
@@ -146,13 +151,21 @@ void InputGate::Hold(std::function<void()> call) {
     if (ended_)
         return;
     if (Holding()) {
+        // After what the platform queued before it.
+        if (closed_ > 0)
+            TakeInQueued();
         queue_.push_back({nullptr, nullptr, std::move(call)});
         return;
     }
+    // From the event loop; should a handler have closed the gate meanwhile, it waits its turn.
     QMetaObject::invokeMethod(
         this,
-        [this, call = std::move(call)] {
-            if (!ended_)
+        [this, call = std::move(call)]() mutable {
+            if (ended_)
+                return;
+            if (Holding())
+                queue_.push_back({nullptr, nullptr, std::move(call)});
+            else
                 call();
         },
         Qt::QueuedConnection);
@@ -213,6 +226,8 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
             return false;
         if (static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
             return false;
+        if (closed_ > 0)
+            TakeInQueued();
         Queue(*event);
         event->accept();
         return true;

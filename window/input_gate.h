@@ -73,6 +73,8 @@ private:
     };
 
     bool Capturing() const;
+    // Takes in, to wait in the queue, what the platform has queued for the program meanwhile.
+    void TakeInQueued();
     bool InWindow(const QObject* watched) const;
     bool InBox(const QObject* watched) const;
     bool Key(QObject* watched, QKeyEvent& key);

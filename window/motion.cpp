@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace zakat {
@@ -27,6 +28,14 @@ std::chrono::nanoseconds ProcessCpuTime() {
 
 // Holds no state, so every pacer that runs on the screen can share it.
 ScreenClock theScreenClock;
+
+// The part of a window that an expose event reports: Qt hands it only to its own widgets'
+// windows.
+struct ExposedRegion : QExposeEvent {
+    static const QRegion& Of(const QExposeEvent& event) {
+        return event.*(&ExposedRegion::m_region);
+    }
+};
 
 // Holds back the repaints asked for while the pacer waits between two frames, and the exposures
 // the platform reports meanwhile, and hands them back when the wait ends, so that the next frame
@@ -49,11 +58,9 @@ public:
                 QCoreApplication::postEvent(receiver, new QEvent(QEvent::UpdateRequest),
                                             Qt::LowEventPriority);
         }
-        // What part was exposed is not told, so all of the window is.
-        for (const QPointer<QWindow>& window : exposed_) {
+        for (const auto& [window, region] : exposed_) {
             if (window)
-                QCoreApplication::postEvent(window,
-                                            new QExposeEvent(QRect(QPoint(), window->size())));
+                QCoreApplication::postEvent(window, new QExposeEvent(region));
         }
     }
     RepaintsHeldForTheFrame(const RepaintsHeldForTheFrame&) = delete;
@@ -67,8 +74,13 @@ protected:
             if (!window->isExposed() ||
                 std::find(shown_.begin(), shown_.end(), window) == shown_.end())
                 return false;
-            if (std::find(exposed_.begin(), exposed_.end(), window) == exposed_.end())
-                exposed_.emplace_back(window);
+            const QRegion& region = ExposedRegion::Of(*static_cast<QExposeEvent*>(event));
+            const auto held = std::find_if(exposed_.begin(), exposed_.end(),
+                                           [&](const auto& e) { return e.first == window; });
+            if (held == exposed_.end())
+                exposed_.emplace_back(window, region);
+            else
+                held->second += region;
             return true;
         }
         if (event->type() != QEvent::UpdateRequest)
@@ -81,7 +93,7 @@ protected:
 private:
     std::vector<QPointer<QObject>> held_;
     std::vector<QPointer<QWindow>> shown_; // on the screen when the wait began
-    std::vector<QPointer<QWindow>> exposed_;
+    std::vector<std::pair<QPointer<QWindow>, QRegion>> exposed_;
 };
 
 } // namespace

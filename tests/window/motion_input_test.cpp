@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "qt_private.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QWindow>
@@ -640,6 +641,31 @@ TEST_F(MotionInput, AnInputMethodCommitWaitsForTheMotion) {
     Walk(Path::Start);
     EXPECT_EQ(duringMotion, QString());
     EXPECT_EQ(TextOf("Text1"), QStringLiteral("12"));
+}
+
+// A screen reader's press is held in the same queue as the keys: given between two keys during
+// the growth, it comes after the first and before the second.
+TEST_F(MotionInput, AScreenReadersPressWaitsInTheQueueWithTheKeys) {
+    QString typedWhenShown = QStringLiteral("never shown");
+    messages.onShow = [&, log = messages.onShow](ShownMessage& shown) {
+        log(shown);
+        typedWhenShown = TextOf("Text1");
+    };
+    pacer.inputDuring = u"WindowGrow";
+    pacer.input = [&] {
+        QueueText(QStringLiteral("12"));
+        QAccessibleInterface* about = QAccessible::queryAccessibleInterface(Control("Command4"));
+        ASSERT_NE(about, nullptr);
+        ASSERT_NE(about->actionInterface(), nullptr);
+        about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QueueText(QStringLiteral("3"));
+    };
+    Walk(Path::Start);
+    ASSERT_EQ(pacer.input, nullptr);
+    EXPECT_EQ(typedWhenShown, QStringLiteral("12"));
+    EXPECT_EQ(TextOf("Text1"), QStringLiteral("123"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].message, MsgAbout());
 }
 
 } // namespace

@@ -55,6 +55,11 @@ void ReportWindowStates(QWindow* window, Qt::WindowStates states) {
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+void ChangeScreen(QScreen* screen, const QRect& geometry, const QRect& available) {
+    QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, available);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void SetAccessibilityActive(bool active) {
     if (QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility())
