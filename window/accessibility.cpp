@@ -594,13 +594,52 @@ void Announce(QWidget& window, const QStringList& parts) {
 #endif
 }
 
+namespace {
+
+// Clears the focus of the window once another window (the reminder) has taken the activation:
+// the window has no focus then, and screen readers are told nothing. Cleared while the window
+// has the focus, Orca 48 said the focused control once more after the reminder had been read,
+// and the reminder again.
+class FocusClearedUnheard final : public QObject {
+public:
+    explicit FocusClearedUnheard(QWidget& window)
+        : QObject(&window)
+        , window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowDeactivate) {
+            window_.removeEventFilter(this);
+            // After the activation has moved on, from the reminder's own event loop.
+            QTimer::singleShot(0, &window_, [w = &window_] {
+                if (QWidget* focused = w->focusWidget(); focused != nullptr && !focused->hasFocus())
+                    focused->clearFocus();
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
 void EndUnheard(QWidget& window) {
-    if (QWidget* focused = window.focusWidget())
-        focused->clearFocus();
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() == &window)
             control->setFocusPolicy(Qt::NoFocus);
     }
+    QWidget* focused = window.focusWidget();
+    if (focused == nullptr)
+        return;
+    if (window.isActiveWindow())
+        new FocusClearedUnheard(window);
+    else
+        focused->clearFocus();
 }
 
 } // namespace zakat
