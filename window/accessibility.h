@@ -33,6 +33,8 @@ void Announce(QWidget& window, const QStringList& parts);
 
 // From the exit reminder on, no control of the window takes the focus again (not even as the
 // window is activated when the reminder closes), so that screen readers say nothing more of it.
+// Called before the reminder, it clears the focus once the reminder has the activation, when the
+// window has none to tell of; called after it, it clears what is left.
 void EndUnheard(QWidget& window);
 
 } // namespace zakat

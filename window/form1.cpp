@@ -189,9 +189,11 @@ void Form1::Form_Unload() {
 }
 
 void Form1::Command2_Click() {
-    // The reminder is the last thing a screen reader says.
+    // The reminder is the last thing a screen reader says: no control takes the focus from now
+    // on, and the focus goes while the reminder is up; what is left goes once it has closed.
     EndUnheard(*this);
     ShowMessage(catalogue_.MsgExitReminder());
+    EndUnheard(*this);
     RunMotion(WindowShrink, [this](float value) { SetHeightTwips(value); });
     End();
 }

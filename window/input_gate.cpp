@@ -157,10 +157,15 @@ void InputGate::Hold(std::function<void()> call) {
         queue_.push_back({nullptr, nullptr, std::move(call)});
         return;
     }
+    // From the event loop; should a handler have closed the gate meanwhile, it waits its turn.
     QMetaObject::invokeMethod(
         this,
-        [this, call = std::move(call)] {
-            if (!ended_)
+        [this, call = std::move(call)]() mutable {
+            if (ended_)
+                return;
+            if (Holding())
+                queue_.push_back({nullptr, nullptr, std::move(call)});
+            else
                 call();
         },
         Qt::QueuedConnection);

@@ -589,6 +589,35 @@ TEST_F(AccessibilityTest, NoControlTakesTheFocusAfterTheExitReminder) {
     EXPECT_FALSE(toldOfAFocus);
 }
 
+// With the program's own message box: the focus goes while the reminder is up, when the window
+// has none to tell of, and does not come back as the reminder closes.
+TEST_F(AccessibilityTest, TheFocusGoesUnheardWhileTheExitReminderIsUp) {
+    form->Command7->setFocus();
+    ASSERT_TRUE(form->Command7->hasFocus());
+    EndUnheard(*form);
+    bool toldWhileUp = true;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            toldWhileUp = std::any_of(heard.begin(), heard.end(), [](const QString& e) {
+                return e.startsWith(QStringLiteral("focus")) &&
+                       !e.contains(QStringLiteral("موافق"));
+            });
+            heard.clear();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+    });
+    heard.clear();
+    QtMessageBoxShower shower;
+    shower.Show(form.get(), MsgExitReminder());
+    Activate(form.get());
+    EXPECT_FALSE(toldWhileUp);
+    EXPECT_EQ(form->focusWidget(), nullptr);
+    EXPECT_TRUE(std::none_of(heard.begin(), heard.end(), [](const QString& e) {
+        return e.startsWith(QStringLiteral("focus"));
+    }));
+}
+
 // ---- The controls under the panel ----------------------------------------------------------
 
 TEST_F(AccessibilityTest, TheControlsUnderThePanelAreNotShowingAndRefuseEveryAction) {

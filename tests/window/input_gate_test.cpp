@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "qt_private.h"
 
+#include <QAccessible>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QWindow>
@@ -247,6 +248,29 @@ TEST_F(InputGateTest, AClickInABoxPlacesTheCaret) {
     EXPECT_FALSE(form->Text2->hasSelectedText());
     TypeHere(u"5"_s);
     EXPECT_EQ(form->Text2->text().size(), 5);
+}
+
+// A screen reader's press that the window has not yet taken when a message box opens waits until
+// the handler that showed the box is done: no handler runs inside another's message box.
+TEST_F(InputGateTest, AScreenReadersPressWaitsForAMessageBoxOpenedMeanwhile) {
+    ShowAndActivate();
+    std::vector<bool> whileAnotherWasUp;
+    int up = 0;
+    messages.onShow = [&](ShownMessage&) {
+        whileAnotherWasUp.push_back(up > 0);
+        ++up;
+        // The box's own loop runs what was posted to the program meanwhile.
+        QApplication::processEvents();
+        --up;
+    };
+    QAccessibleInterface* nisabInfo = QAccessible::queryAccessibleInterface(form->Command5);
+    ASSERT_NE(nisabInfo, nullptr);
+    nisabInfo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Click(form->Command4);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(Shown(), (std::vector<Message>{MsgAbout(), MsgNisabInfo()}));
+    EXPECT_EQ(whileAnotherWasUp, (std::vector<bool>{false, false}));
 }
 
 } // namespace

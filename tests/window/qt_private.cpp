@@ -42,6 +42,15 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pres
                                                        QEvent::MouseButtonRelease);
 }
 
+void QueueWheel(QWindow* window, QPointF local, QPointF global) {
+    QWindowSystemInterface::handleWheelEvent(window, local, global, QPoint(), QPoint(0, 120));
+}
+
+void QueueMove(QWindow* window, QPointF local, QPointF global) {
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton,
+                                                       Qt::NoButton, QEvent::MouseMove);
+}
+
 void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
 }
@@ -52,6 +61,11 @@ int QueuedWindowSystemEvents() {
 
 void ReportWindowStates(QWindow* window, Qt::WindowStates states) {
     QWindowSystemInterface::handleWindowStateChanged(window, states);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+void ChangeScreen(QScreen* screen, const QRect& geometry, const QRect& available) {
+    QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, available);
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 

@@ -7,9 +7,11 @@
 
 #include <QEvent>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
+class QScreen;
 class QWindow;
 
 namespace zakat::testing::qt_private {
@@ -26,6 +28,11 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global);
 // a tenth of a second later): two clicks on one spot less than the double-click interval apart
 // make a double click.
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pressedAtMs);
+// A turn of the mouse wheel, one notch up, at a point of the window, queued (the platform
+// queues the wheel unless told to hand events over at once).
+void QueueWheel(QWindow* window, QPointF local, QPointF global);
+// The pointer moved to a point of the window with no button down, queued.
+void QueueMove(QWindow* window, QPointF local, QPointF global);
 // The close box, queued.
 void QueueClose(QWindow* window);
 
@@ -35,6 +42,10 @@ int QueuedWindowSystemEvents();
 // A window manager's word that the window is now in these states (maximised, full screen), given
 // as X gives it when a window manager marks a window without resizing it, and delivered at once.
 void ReportWindowStates(QWindow* window, Qt::WindowStates states);
+
+// The platform's word that a screen's rectangle or free area changed (a monitor's mode changed, a
+// panel took a strip), delivered at once.
+void ChangeScreen(QScreen* screen, const QRect& geometry, const QRect& available);
 
 // The platform's accessibility on or off, as a screen reader on the accessibility bus turns it
 // on: only while it is on do the controls raise their accessibility events.

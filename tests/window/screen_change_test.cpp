@@ -3,6 +3,7 @@
 // change of the screens, as near its own place as it can (where it cannot fit, its right-hand side
 // and top stay on the screen). A screen source of the test's own reserves strips and changes.
 #include "fixture.h"
+#include "qt_private.h"
 #include "test_screens.h"
 
 namespace zakat::testing {
@@ -199,6 +200,32 @@ TEST_F(ScreenChangeTest, AChangeWhileTheWindowGrowsKeepsTheGrownWindowInside) {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(form->frameGeometry(), QRect(QPoint(285, 468 - 333), GrownFrame));
+}
+
+// The desktop's own screens, as Qt reports their changes: the window follows them with no stand-in
+// in between.
+TEST_F(ScreenChangeTest, FollowsTheDesktopsScreensAsQtReportsThem) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    ASSERT_EQ(whole, QRect(0, 0, 800, 800)) << "the offscreen platform's screen";
+    // (12000 - 6810) / 2 = 2595 twips across, (12000 - 405) / 2 - 1500 = 4297.5 down.
+    ShowAndActivate();
+    ASSERT_EQ(Corner(), QPoint(173, 287));
+    // A task bar takes the bottom 400 pixels; later the screen's mode becomes 640 x 480.
+    qt_private::ChangeScreen(screen, whole, QRect(0, 0, 800, 400));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QPoint underTheBar = Corner();
+    qt_private::ChangeScreen(screen, QRect(0, 0, 640, 480), QRect(0, 0, 640, 480));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QPoint smaller = Corner();
+    qt_private::ChangeScreen(screen, whole, whole);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(underTheBar, QPoint(173, 400 - 333));
+    EXPECT_EQ(smaller, QPoint(173, 480 - 333));
+    EXPECT_EQ(Corner(), QPoint(173, 287)) << "back at its place";
 }
 
 } // namespace

@@ -7,16 +7,10 @@ class QWidget;
 
 namespace zakat {
 
-// The Motif window manager hints of a window whose frame offers moving and the close box alone:
-// no resizing (neither by the frame's edges nor from its menu), no minimise and no maximise
-// button. Most window managers of X read them (metacity, xfwm4, fluxbox, KWin; i3 draws no
-// buttons in any case). Qt writes them from the window's flags but always grants resizing and
-// resize handles, so the window writes its own after Qt's.
-//
-// Openbox reads the Motif hints only for resizing, moving and the frame as a whole: it keeps the
-// minimise button of every normal window whatever they say ("don't let mwm hints kill any
-// buttons", in its client.c), and offers maximise only to a window that can be resized. There the
-// window undoes a minimise or a maximise at once (window_manager_undo.h).
+// The Motif hints of a frame that offers moving and the close box alone, which most X window
+// managers read. Qt writes them from the window's flags but always grants resizing, so the window
+// writes its own after Qt's. Openbox keeps a minimise button whatever they say; there
+// window_manager_undo.h undoes a minimise at once.
 struct MotifHints {
     static constexpr std::uint32_t FunctionsGiven = 1, DecorationsGiven = 2;
     static constexpr std::uint32_t FunctionMove = 4, FunctionClose = 32;

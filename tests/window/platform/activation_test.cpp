@@ -21,6 +21,19 @@ TEST_F(ActivationTest, ActivateIsRaisedOnlyOnce) {
     EXPECT_EQ(form->HeightTwips(), 5305.0f);
 }
 
+// Left before it was ever activated (the exit button pressed as the window first shows): the
+// activation that comes afterwards grows nothing.
+TEST_F(ActivationTest, NoActivateAfterTheEnd) {
+    form->Show();
+    Click(form->Command2);
+    ASSERT_TRUE(form->Ended());
+    form->activateWindow();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(pacer.runs.size(), 1u);
+    EXPECT_EQ(pacer.runs[0].name, u"WindowShrink");
+}
+
 TEST_F(ActivationTest, ActivateRunsAtTheTopOfTheEventLoopNeverInsideAMessageBox) {
     // A message box put up before the window was activated: the activation that arrives while
     // it is up waits until the handler that showed it has returned.
