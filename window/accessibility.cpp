@@ -41,11 +41,9 @@ bool Reachable(const QWidget& control) {
            QApplication::activeModalWidget() == nullptr;
 }
 
-// While a handler runs a motion, the keyboard's input waits until it is done; so does what a
-// screen reader asks the window to do. It runs from the event loop in any case, as a click does:
-// its handler may show a message box, and the screen reader's call must not wait for the user to
-// dismiss it. By then the control may have been covered (and so hidden), or a message box may be
-// up: then the action is dropped, as a click there would be.
+// A screen reader's action waits while a handler runs a motion, as the keyboard's does, and runs
+// from the event loop like a click (its handler may show a message box, which the reader's call
+// must not wait on); it is dropped if by then the control is covered or a message box is up.
 void WhenFree(QWidget* control, std::function<void()> action) {
     auto run = [guard = QPointer<QWidget>(control), action = std::move(action)] {
         if (guard != nullptr && Reachable(*guard))
@@ -495,10 +493,8 @@ void Announce(QWidget& window, const QStringList& parts) {
 
 namespace {
 
-// Clears the focus of the window once another window (the reminder) has taken the activation:
-// the window has no focus then, and screen readers are told nothing. Cleared while the window
-// has the focus, Orca 48 said the focused control once more after the reminder had been read,
-// and the reminder again.
+// Clears the window's focus once the reminder has taken the activation, so that screen readers
+// are told nothing; cleared while the window still had it, Orca 48 said the control once more.
 class FocusClearedUnheard final : public QObject {
 public:
     explicit FocusClearedUnheard(QWidget& window)

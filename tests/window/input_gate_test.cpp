@@ -39,9 +39,6 @@ struct KeyHeldDownCase {
     // focus is left.
     const char16_t* pressed;
     const char16_t* focusAfter;
-    // How the platform tells the repeats: flagged presses, or (as X does when Qt cannot see the
-    // next event yet) a release and a press at the same moment, neither flagged.
-    bool flagged = true;
 };
 
 class KeyHeldDownTest : public FormTest, public ::testing::WithParamInterface<KeyHeldDownCase> {};
@@ -72,11 +69,8 @@ TEST_P(KeyHeldDownTest, OnlyItsFirstPressActs) {
     quint64 now = 1'000'000;
     qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, false);
     now += 660;
-    for (; now < 1'001'500; now += 40) {
-        if (!c.flagged)
-            qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
-        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, c.flagged);
-    }
+    for (; now < 1'001'500; now += 40)
+        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, true);
     qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
     QApplication::processEvents();
 
@@ -106,13 +100,6 @@ const KeyHeldDownCase keyHeldDownCases[] = {
      u"Text5"},
     {"SpaceOnClosePanel", Qt::Key_Space, u"", true, u"50", u"", u"Command9", u"Command9",
      u"Command7"},
-    // X's repeats as Qt reads them when the next event has not come yet.
-    {"EnterInTheYearsRepeatingAsReleaseAndPress", Qt::Key_Return, u"10000", false, u"", u"",
-     u"Text2", nullptr, u"Command1", false},
-    {"EnterInTheGoldPriceRepeatingAsReleaseAndPress", Qt::Key_Return, u"", true, u"50", u"",
-     u"Text5", nullptr, u"Text6", false},
-    {"EnterOnOpenPanelRepeatingAsReleaseAndPress", Qt::Key_Return, u"", false, u"", u"",
-     u"Command7", u"Command7", u"Text5", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldDownTest, ::testing::ValuesIn(keyHeldDownCases), CaseName);
@@ -271,6 +258,19 @@ TEST_F(InputGateTest, AScreenReadersPressWaitsForAMessageBoxOpenedMeanwhile) {
         QApplication::processEvents();
     EXPECT_EQ(Shown(), (std::vector<Message>{MsgAbout(), MsgNisabInfo()}));
     EXPECT_EQ(whileAnotherWasUp, (std::vector<bool>{false, false}));
+}
+
+// Two presses the platform gives in one millisecond, as a test's queue or a fast macro may, are
+// two presses: only X gives a repeat as a release and a press at the same moment.
+TEST_F(InputGateTest, TwoPressesInOneMillisecondBothAct) {
+    ShowAndActivate();
+    TypeInto(form->Text1, u"10000"_s);
+    QWindow* window = form->windowHandle();
+    for (int i = 0; i < 2; ++i) {
+        qt_private::SendKey(window, 1'000'000, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+        qt_private::SendKey(window, 1'000'000, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    }
+    EXPECT_EQ(Focused(), form->Command1);
 }
 
 } // namespace
