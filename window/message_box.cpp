@@ -11,7 +11,6 @@ namespace zakat {
 
 namespace {
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // As a message box closes, the window it came from becomes active again, and Qt tells screen
 // readers so as the window's activation goes through the application's event filters. Orca 43
 // then says the window's title, as it does when the user comes to another program, before the
@@ -21,7 +20,9 @@ namespace {
 // next activation is dropped before the filters that would pass it on (the window needs nothing
 // of it: Qt activates the window and its focus with events of their own). Qt gives it as the box
 // hides; where none comes (no window manager), the user's first key or click after the box ends
-// the wait. Orca 48, with Qt 6.8, says the control alone, and is told as ever.
+// the wait. Orca 48 (Qt 6.8) says the title again less often, but does so too when the focus
+// moves on at once after a box (after the below-nisab calculation's), and then drops the results'
+// announcement.
 class ReturnUnannounced final : public QObject {
 public:
     explicit ReturnUnannounced(QWidget& window)
@@ -60,25 +61,20 @@ private:
     QWidget& window_;
     bool closed_ = false;
 };
-#endif
 
 } // namespace
 
 void QtMessageBoxShower::Show(QWidget* owner, const Message& message) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     const QPointer<ReturnUnannounced> unannounced =
         owner != nullptr ? new ReturnUnannounced(*owner->window()) : nullptr;
-#endif
     {
         MessageDialog dialog(owner, message);
         dialog.Place(owner);
         // A key that was down as the box opened does not reach it (window/input_gate.h).
         dialog.exec();
     }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (unannounced != nullptr)
         unannounced->BoxClosed();
-#endif
 }
 
 } // namespace zakat
