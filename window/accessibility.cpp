@@ -6,6 +6,7 @@
 #include "window/label.h"
 #include "window/message_dialog.h"
 #include "window/picture_box.h"
+#include "window/platform/announcement.h"
 #include "window/text.h"
 #include "window/text_box.h"
 #include "window/texts.h"
@@ -13,7 +14,6 @@
 #include "window/window.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,11 +41,9 @@ bool Reachable(const QWidget& control) {
            QApplication::activeModalWidget() == nullptr;
 }
 
-// While a handler runs a motion, the keyboard's input waits until it is done; so does what a
-// screen reader asks the window to do. It runs from the event loop in any case, as a click does:
-// its handler may show a message box, and the screen reader's call must not wait for the user to
-// dismiss it. By then the control may have been covered (and so hidden), or a message box may be
-// up: then the action is dropped, as a click there would be.
+// A screen reader's action waits while a handler runs a motion, as the keyboard's does, and runs
+// from the event loop like a click (its handler may show a message box, which the reader's call
+// must not wait on); it is dropped if by then the control is covered or a message box is up.
 void WhenFree(QWidget* control, std::function<void()> action) {
     auto run = [guard = QPointer<QWidget>(control), action = std::move(action)] {
         if (guard != nullptr && Reachable(*guard))
@@ -392,86 +390,6 @@ public:
     void doAction(const QString&) override {}
 };
 
-// ---- Announcements -----------------------------------------------------------------------
-
-// Where the window's announcements come from: a status bar of the window, with no place on the
-// screen. Orca 43 says a notification with its role's name before it, which Debian 12's Arabic
-// catalogue lacks, so that every result was heard after the English word "notification"; a
-// notification in a status bar it says without that name, as it does a status bar's messages.
-class Announcer final : public QObject {
-    Q_OBJECT
-public:
-    explicit Announcer(QWidget* window)
-        : QObject(window) {}
-};
-
-// A notification of the announcer, one for each announcement: a screen reader may ask for its
-// text after the next one has been made, and may keep what it was told of an object, so each
-// text has an object of its own. The last few are kept; the older ones go.
-class Notification final : public QObject {
-    Q_OBJECT
-public:
-    Notification(Announcer* announcer, const QString& text)
-        : QObject(announcer)
-        , text_(text) {}
-    const QString& Text() const { return text_; }
-
-private:
-    QString text_;
-};
-
-class AnnouncerAccessible final : public QAccessibleObject {
-public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleObject(announcer) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
-    int childCount() const override { return static_cast<int>(Notifications().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<Notification*> all = Notifications();
-        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
-                                                : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return static_cast<int>(
-            Notifications().indexOf(qobject_cast<Notification*>(child->object())));
-    }
-    QString text(QAccessible::Text) const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
-
-private:
-    QList<Notification*> Notifications() const {
-        return object()->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
-    }
-};
-
-class NotificationAccessible final : public QAccessibleObject {
-public:
-    explicit NotificationAccessible(Notification* notification)
-        : QAccessibleObject(notification) {}
-
-    Notification* notification() const { return static_cast<Notification*>(object()); }
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(notification()->parent());
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? notification()->Text() : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-};
-
 // ---- The window and the message box, in screen pixels --------------------------------------
 
 // Qt's own interface of a widget, its place given in the window system's pixels.
@@ -531,10 +449,8 @@ QAccessibleInterface* MessageBoxPart(QWidget* widget) {
 
 // By type, so that a control whose class is renamed keeps its interface.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* notification = qobject_cast<Notification*>(object))
-        return new NotificationAccessible(notification);
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
+    if (QAccessibleInterface* announcement = AnnouncementAccessible(object))
+        return announcement;
     if (auto* button = qobject_cast<Button*>(object))
         return new ButtonAccessible(button);
     if (auto* box = qobject_cast<TextBox*>(object))
@@ -572,34 +488,13 @@ void Announce(QWidget& window, const QStringList& parts) {
     if (!QAccessible::isActive())
         return;
     const QString text = SpokenText(parts.join(Tr(texts::SpokenPartsSeparator)));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From the control that has the focus: a screen reader may take a second announcement from
-    // the same program within a tenth of a second for a flood and drop it, but not one that
-    // comes from the focused control (Orca 48 does so; the nisab and the no-zakat note come so).
-    QWidget* focused = window.focusWidget();
-    QAccessibleAnnouncementEvent event(focused != nullptr ? focused : &window, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    constexpr qsizetype NotificationsKept = 8;
-    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (announcer == nullptr)
-        announcer = new Announcer(&window);
-    auto* notification = new Notification(announcer, text);
-    const QList<Notification*> all =
-        announcer->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
-    for (qsizetype i = 0; i + NotificationsKept < all.size(); ++i)
-        all[i]->deleteLater();
-    QAccessibleEvent event(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-#endif
+    AnnounceText(window, text);
 }
 
 namespace {
 
-// Clears the focus of the window once another window (the reminder) has taken the activation:
-// the window has no focus then, and screen readers are told nothing. Cleared while the window
-// has the focus, Orca 48 said the focused control once more after the reminder had been read,
-// and the reminder again.
+// Clears the window's focus once the reminder has taken the activation, so that screen readers
+// are told nothing; cleared while the window still had it, Orca 48 said the control once more.
 class FocusClearedUnheard final : public QObject {
 public:
     explicit FocusClearedUnheard(QWidget& window)
@@ -643,5 +538,3 @@ void EndUnheard(QWidget& window) {
 }
 
 } // namespace zakat
-
-#include "accessibility.moc"

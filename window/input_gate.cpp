@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -157,10 +158,15 @@ void InputGate::Hold(std::function<void()> call) {
         queue_.push_back({nullptr, nullptr, std::move(call)});
         return;
     }
+    // From the event loop; should a handler have closed the gate meanwhile, it waits its turn.
     QMetaObject::invokeMethod(
         this,
-        [this, call = std::move(call)] {
-            if (!ended_)
+        [this, call = std::move(call)]() mutable {
+            if (ended_)
+                return;
+            if (Holding())
+                queue_.push_back({nullptr, nullptr, std::move(call)});
+            else
                 call();
         },
         Qt::QueuedConnection);
@@ -273,9 +279,11 @@ bool InputGate::IsRepeat(const QKeyEvent& key) {
         lastRelease_ = {key.key(), key.timestamp()};
         return false;
     }
-    // Where the platform cannot tell a repeat, as on X when the next event has not come yet as
-    // Qt looks, a repeat comes as a release and a press at the same moment, neither flagged.
-    return key.isAutoRepeat() || (key.key() == lastRelease_.key &&
+    // On X, where Qt cannot tell a repeat when the next event has not come yet as it looks, a
+    // repeat comes as a release and a press at the same moment, neither flagged. (Other
+    // platforms flag their repeats; two presses there may share a millisecond.)
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    return key.isAutoRepeat() || (x11 && key.key() == lastRelease_.key &&
                                   key.timestamp() == lastRelease_.time && key.timestamp() != 0);
 }
 

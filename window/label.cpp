@@ -114,8 +114,11 @@ void Label::paintEvent(QPaintEvent* event) {
         if (align & Qt::AlignBottom)
             room.setBottom(room.bottom() - in);
     }
-    const int flags = int(align) | (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft
-                                                                 : Qt::TextForceLeftToRight);
+    // Moved, the text leaves the room it is aligned in: it must not be cut at that room's edge,
+    // only at the label's.
+    const int flags =
+        int(align) | Qt::TextDontClip |
+        (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     QPainter painter(this);
     style()->drawItemText(&painter, room.translated(0, shift_), flags, palette(), isEnabled(),
                           text(), foregroundRole());

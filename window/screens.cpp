@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -50,7 +51,11 @@ ScreenArea DesktopScreens::ScreenFor(const QWidget& window) const {
 }
 
 ScreenSource& Desktop() {
-    static DesktopScreens* const screens = new DesktopScreens(qGuiApp);
+    // Owned by the application, and made again for another one (a process may make several in
+    // turn, as some tests do).
+    static QPointer<DesktopScreens> screens;
+    if (!screens)
+        screens = new DesktopScreens(qGuiApp);
     return *screens;
 }
 

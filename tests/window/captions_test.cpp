@@ -125,6 +125,9 @@ TEST_P(CaptionsTest, InkIsWholeAndUncovered) {
     const QRect own(QPoint(), label->size());
     EXPECT_TRUE(own.contains(ink))
         << "ink " << Describe(ink) << " runs out of the label's box " << Describe(own);
+    // And the label as it stands draws all of it: nothing it paints is cut at its text's edges.
+    const QRect drawn = InkOf(*label);
+    EXPECT_EQ(drawn, ink) << "drawn " << Describe(drawn) << ", the whole text " << Describe(ink);
 
     const QRect inParent = ink.translated(label->pos());
     if (c.box.width != 0) {

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "qt_private.h"
 
+#include <QAccessible>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QWindow>
@@ -38,9 +39,6 @@ struct KeyHeldDownCase {
     // focus is left.
     const char16_t* pressed;
     const char16_t* focusAfter;
-    // How the platform tells the repeats: flagged presses, or (as X does when Qt cannot see the
-    // next event yet) a release and a press at the same moment, neither flagged.
-    bool flagged = true;
 };
 
 class KeyHeldDownTest : public FormTest, public ::testing::WithParamInterface<KeyHeldDownCase> {};
@@ -71,11 +69,8 @@ TEST_P(KeyHeldDownTest, OnlyItsFirstPressActs) {
     quint64 now = 1'000'000;
     qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, false);
     now += 660;
-    for (; now < 1'001'500; now += 40) {
-        if (!c.flagged)
-            qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
-        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, c.flagged);
-    }
+    for (; now < 1'001'500; now += 40)
+        qt_private::SendKey(window, now, QEvent::KeyPress, c.key, text, true);
     qt_private::SendKey(window, now, QEvent::KeyRelease, c.key, text, false);
     QApplication::processEvents();
 
@@ -105,13 +100,6 @@ const KeyHeldDownCase keyHeldDownCases[] = {
      u"Text5"},
     {"SpaceOnClosePanel", Qt::Key_Space, u"", true, u"50", u"", u"Command9", u"Command9",
      u"Command7"},
-    // X's repeats as Qt reads them when the next event has not come yet.
-    {"EnterInTheYearsRepeatingAsReleaseAndPress", Qt::Key_Return, u"10000", false, u"", u"",
-     u"Text2", nullptr, u"Command1", false},
-    {"EnterInTheGoldPriceRepeatingAsReleaseAndPress", Qt::Key_Return, u"", true, u"50", u"",
-     u"Text5", nullptr, u"Text6", false},
-    {"EnterOnOpenPanelRepeatingAsReleaseAndPress", Qt::Key_Return, u"", false, u"", u"",
-     u"Command7", u"Command7", u"Text5", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldDownTest, ::testing::ValuesIn(keyHeldDownCases), CaseName);
@@ -247,6 +235,42 @@ TEST_F(InputGateTest, AClickInABoxPlacesTheCaret) {
     EXPECT_FALSE(form->Text2->hasSelectedText());
     TypeHere(u"5"_s);
     EXPECT_EQ(form->Text2->text().size(), 5);
+}
+
+// A screen reader's press that the window has not yet taken when a message box opens waits until
+// the handler that showed the box is done: no handler runs inside another's message box.
+TEST_F(InputGateTest, AScreenReadersPressWaitsForAMessageBoxOpenedMeanwhile) {
+    ShowAndActivate();
+    std::vector<bool> whileAnotherWasUp;
+    int up = 0;
+    messages.onShow = [&](ShownMessage&) {
+        whileAnotherWasUp.push_back(up > 0);
+        ++up;
+        // The box's own loop runs what was posted to the program meanwhile.
+        QApplication::processEvents();
+        --up;
+    };
+    QAccessibleInterface* nisabInfo = QAccessible::queryAccessibleInterface(form->Command5);
+    ASSERT_NE(nisabInfo, nullptr);
+    nisabInfo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Click(form->Command4);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(Shown(), (std::vector<Message>{MsgAbout(), MsgNisabInfo()}));
+    EXPECT_EQ(whileAnotherWasUp, (std::vector<bool>{false, false}));
+}
+
+// Two presses the platform gives in one millisecond, as a test's queue or a fast macro may, are
+// two presses: only X gives a repeat as a release and a press at the same moment.
+TEST_F(InputGateTest, TwoPressesInOneMillisecondBothAct) {
+    ShowAndActivate();
+    TypeInto(form->Text1, u"10000"_s);
+    QWindow* window = form->windowHandle();
+    for (int i = 0; i < 2; ++i) {
+        qt_private::SendKey(window, 1'000'000, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+        qt_private::SendKey(window, 1'000'000, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    }
+    EXPECT_EQ(Focused(), form->Command1);
 }
 
 } // namespace

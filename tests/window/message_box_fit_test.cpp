@@ -77,7 +77,7 @@ QString ShownText(const Message& message) {
 struct FitCase {
     const char* name;
     Message (*message)();
-    bool scrolls; // on 800 x 600 with a 30-point font
+    bool scrolls; // on 800 x 800 with a 30-point font
 };
 
 const FitCase FitCases[] = {
@@ -96,7 +96,7 @@ void ExpectInside(const SeenBox& seen, const QRect& area) {
 
 class MessageBoxFit : public ::testing::TestWithParam<FitCase> {};
 
-// On the offscreen platform's screen, 800 x 600, nothing reserved.
+// On the offscreen platform's screen, 800 x 800, nothing reserved.
 TEST_P(MessageBoxFit, InsideTheScreenWithALargeFont) {
     const FitCase& c = GetParam();
     const LargeDesktopFont large;

@@ -125,12 +125,17 @@ protected:
             // A click on the spot of another test's click a moment before is the second press
             // of a double click.
             log_.push_back("press " + name);
+        } else if (logsPointer && event->type() == QEvent::Wheel) {
+            log_.push_back("wheel " + name);
+        } else if (logsPointer && event->type() == QEvent::MouseMove) {
+            log_.push_back("move " + name);
         }
         return false;
     }
 
 public:
-    quint64 lastStamp = 0; // the platform's time of the latest input, in milliseconds
+    quint64 lastStamp = 0;    // the platform's time of the latest input, in milliseconds
+    bool logsPointer = false; // the wheel and the pointer's moves too
 
 private:
     std::vector<std::string>& log_;
@@ -666,6 +671,32 @@ TEST_F(MotionInput, AScreenReadersPressWaitsInTheQueueWithTheKeys) {
     EXPECT_EQ(TextOf("Text1"), QStringLiteral("123"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].message, MsgAbout());
+}
+
+// The wheel waits with the rest, and goes on only where the motion swept nothing: over the panel's
+// path it reaches nothing; above it, by the caption that lets the pointer through, the window
+// that stood there all along. (A move with no button down reaches no control of ours: none
+// tracks the pointer.)
+TEST_F(MotionInput, TheWheelReachesOnlyWhatStoodThereAllAlong) {
+    Walk(Path::Start);
+    const QPointF above = SpotOf("Label6");
+    const QPointF swept = SpotOf("Command5");
+    inputLog.logsPointer = true;
+    pacer.inputDuring = u"PanelSlideIn";
+    pacer.input = [&] {
+        QWindow* window = Window().windowHandle();
+        qt_private::QueueWheel(window, swept, Window().mapToGlobal(swept));
+        qt_private::QueueMove(window, swept, Window().mapToGlobal(swept));
+        qt_private::QueueWheel(window, above, Window().mapToGlobal(above));
+        qt_private::QueueMove(window, above, Window().mapToGlobal(above));
+    };
+    QueueClick("Command7");
+    Deliver();
+    ASSERT_EQ(pacer.input, nullptr);
+    const auto ended = std::find(log.begin(), log.end(), "end PanelSlideIn");
+    ASSERT_NE(ended, log.end());
+    EXPECT_EQ(std::vector<std::string>(ended + 1, log.end()),
+              (std::vector<std::string>{"wheel Form1"}));
 }
 
 } // namespace

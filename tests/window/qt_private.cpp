@@ -42,6 +42,15 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pres
                                                        QEvent::MouseButtonRelease);
 }
 
+void QueueWheel(QWindow* window, QPointF local, QPointF global) {
+    QWindowSystemInterface::handleWheelEvent(window, local, global, QPoint(), QPoint(0, 120));
+}
+
+void QueueMove(QWindow* window, QPointF local, QPointF global) {
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton,
+                                                       Qt::NoButton, QEvent::MouseMove);
+}
+
 void QueueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);
 }

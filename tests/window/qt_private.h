@@ -28,6 +28,11 @@ void QueueLeftClick(QWindow* window, QPointF local, QPointF global);
 // a tenth of a second later): two clicks on one spot less than the double-click interval apart
 // make a double click.
 void QueueLeftClick(QWindow* window, QPointF local, QPointF global, quint64 pressedAtMs);
+// A turn of the mouse wheel, one notch up, at a point of the window, queued (the platform
+// queues the wheel unless told to hand events over at once).
+void QueueWheel(QWindow* window, QPointF local, QPointF global);
+// The pointer moved to a point of the window with no button down, queued.
+void QueueMove(QWindow* window, QPointF local, QPointF global);
 // The close box, queued.
 void QueueClose(QWindow* window);
 

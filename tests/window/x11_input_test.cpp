@@ -20,6 +20,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // A client of its own on the display, typing into a window as a keyboard would: each key a press
 // and a release sent to the window, with the key code the display's keyboard gives the character.
 class XTypist {
@@ -164,6 +172,56 @@ TEST_F(X11Input, KeysTypedDuringTheGrowthArriveWithNoFurtherEvent) {
     EXPECT_EQ(typing.whileGrowing, nullptr) << "the window never grew";
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Enter held down as Qt reads X's repeats when the next event has not come yet: a release and a
+// press at the same moment, neither flagged. Its first press acts; the repeats press nothing.
+struct XRepeatCase {
+    const char* name;
+    bool panel;
+    const char16_t* heldOn;
+    const char16_t* pressed; // the button its first press presses, if any
+    const char16_t* focusAfter;
+};
+
+class X11Repeat : public X11Input, public ::testing::WithParamInterface<XRepeatCase> {};
+
+TEST_P(X11Repeat, PressesNothing) {
+    const XRepeatCase& c = GetParam();
+    ShowAndActivate();
+    TypeInto(form->Text1, u"10000"_s);
+    if (c.panel) {
+        Click(form->Command7);
+        TypeInto(form->Text5, u"50"_s);
+    }
+    QWidget* held = Named(c.heldOn);
+    held->setFocus();
+    std::vector<std::u16string> pressed;
+    for (Button* button : form->findChildren<Button*>()) {
+        QObject::connect(button, &Button::clicked, form.get(), [&pressed, button] {
+            pressed.push_back(button->objectName().toStdU16String());
+        });
+    }
+    QWindow* window = form->windowHandle();
+    quint64 now = 1'000'000;
+    qt_private::SendKey(window, now, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+    for (now += 660; now < 1'001'500; now += 40) {
+        qt_private::SendKey(window, now, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+        qt_private::SendKey(window, now, QEvent::KeyPress, Qt::Key_Return, u"\r"_s, false);
+    }
+    qt_private::SendKey(window, now, QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, false);
+    EXPECT_EQ(pressed,
+              c.pressed ? std::vector<std::u16string>{c.pressed} : std::vector<std::u16string>{});
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Focused(), Named(c.focusAfter));
+}
+
+const XRepeatCase xRepeatCases[] = {
+    {"InTheYears", false, u"Text2", nullptr, u"Command1"},
+    {"InTheGoldPriceWithTheSilverEmpty", true, u"Text5", nullptr, u"Text6"},
+    {"OnOpenPanel", false, u"Command7", u"Command7", u"Text5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Enter, X11Repeat, ::testing::ValuesIn(xRepeatCases), CaseName);
 
 } // namespace
 } // namespace zakat::testing
