@@ -458,7 +458,8 @@ TEST_P(SpokenBox, KeepsItsTextOnScreenAndSpeaksItClean) {
     const BoxCase& c = GetParam();
     QString title, text, spokenTitle, spokenText;
     bool alert = false;
-    QTimer::singleShot(0, [&] {
+    const QObject scope; // the look ends with this call, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
@@ -592,8 +593,9 @@ TEST_F(AccessibilityTest, TheFocusGoesUnheardWhileTheExitReminderIsUp) {
     ASSERT_TRUE(form->Command7->hasFocus());
     EndUnheard(*form);
     bool toldWhileUp = true;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
+    const QObject scope; // the look ends with this test, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&] {
+        QTimer::singleShot(0, &scope, [&] {
             toldWhileUp = std::any_of(heard.begin(), heard.end(), [](const QString& e) {
                 return e.startsWith(QStringLiteral("focus")) &&
                        !e.contains(QStringLiteral("موافق"));
