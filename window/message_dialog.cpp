@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -156,6 +157,21 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
         QApplication::sendEvent(scroller_->verticalScrollBar(), event);
     else
         QDialog::keyPressEvent(event);
+}
+
+int MessageDialog::exec() {
+    const bool wasModal = testAttribute(Qt::WA_ShowModal);
+    setAttribute(Qt::WA_ShowModal, true);
+    setResult(0);
+    show();
+    const QPointer<MessageDialog> guard(this);
+    // The box closes by done() or hide(), either of which hides it.
+    while (guard != nullptr && isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (guard == nullptr)
+        return Rejected;
+    setAttribute(Qt::WA_ShowModal, wasModal);
+    return result();
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {

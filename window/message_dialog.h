@@ -19,6 +19,10 @@ public:
     MessageDialog(QWidget* owner, const Message& message);
     // Centred over the owner, or on the free area, and wholly inside the area.
     void Place(const QWidget* owner);
+    // QDialog's modal run, in a loop of the box's own: Qt's nested event loop returns at once
+    // once the application has been told to exit, until its own loop runs again, so an earlier
+    // window's end in the same process would leave every later box unseen.
+    int exec() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

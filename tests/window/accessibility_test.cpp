@@ -458,7 +458,8 @@ TEST_P(SpokenBox, KeepsItsTextOnScreenAndSpeaksItClean) {
     const BoxCase& c = GetParam();
     QString title, text, spokenTitle, spokenText;
     bool alert = false;
-    QTimer::singleShot(0, [&] {
+    const QObject scope; // the look ends with this call, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
@@ -542,9 +543,6 @@ private:
 // Orca 43 says the window's title whenever it hears that the window has become active: as the
 // message box closes, the window's activation is not passed on, and only that one.
 TEST_F(AccessibilityTest, TheWindowsActivationAfterAMessageBoxIsNotPassedOn) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    GTEST_SKIP() << "Orca 48, with Qt 6.8, does not say the title again";
-#else
     const ActivationsSeen seen(*form);
     QWidget other;
     other.show();
@@ -563,7 +561,6 @@ TEST_F(AccessibilityTest, TheWindowsActivationAfterAMessageBoxIsNotPassedOn) {
     Activate(&other);
     Activate(form.get());
     EXPECT_EQ(seen.count, 2);
-#endif
 }
 
 // After the exit reminder no control takes the focus, however the window is activated again
@@ -596,8 +593,9 @@ TEST_F(AccessibilityTest, TheFocusGoesUnheardWhileTheExitReminderIsUp) {
     ASSERT_TRUE(form->Command7->hasFocus());
     EndUnheard(*form);
     bool toldWhileUp = true;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
+    const QObject scope; // the look ends with this test, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&] {
+        QTimer::singleShot(0, &scope, [&] {
             toldWhileUp = std::any_of(heard.begin(), heard.end(), [](const QString& e) {
                 return e.startsWith(QStringLiteral("focus")) &&
                        !e.contains(QStringLiteral("موافق"));

@@ -242,7 +242,8 @@ struct MessageBoxContents {
 
 MessageBoxContents ShowAndRead(const Message& message) {
     MessageBoxContents seen;
-    QTimer::singleShot(0, [&seen] {
+    const QObject scope; // the look ends with this call, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&seen] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen.title = box->windowTitle();

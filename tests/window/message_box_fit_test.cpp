@@ -45,7 +45,8 @@ struct SeenBox {
 
 SeenBox ShowAndLook(QWidget* owner, const Message& message) {
     SeenBox seen;
-    QTimer::singleShot(0, [&seen] {
+    const QObject scope; // the look ends with this call, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&seen] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         auto* ok = box->findChild<QPushButton*>(QStringLiteral("Ok"));

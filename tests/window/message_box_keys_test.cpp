@@ -65,8 +65,8 @@ protected:
             QApplication::processEvents();
     }
     void TearDown() override {
-        // The exit sequence ended the program: its exit would end every event loop started
-        // after it, the next test's message boxes included. A run of the application's own loop
+        // The exit sequence ended the program: its exit would end at once every Qt event loop
+        // started after it (the message box runs its own). A run of the application's loop
         // clears it.
         if (form->Ended()) {
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

@@ -24,7 +24,8 @@ struct SeenBox {
 
 SeenBox ShowAndLook(const Message& message) {
     SeenBox seen;
-    QTimer::singleShot(0, [&seen] {
+    const QObject scope; // the look ends with this call, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&seen] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box))
@@ -69,7 +70,8 @@ TEST(MessageBoxSeen, SaysItIsAnAlertAsItOpens) {
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordAlert);
     QObject* box = nullptr;
     std::size_t raisedWhileUp = 0;
-    QTimer::singleShot(0, [&] {
+    const QObject scope; // the look ends with this test, whether or not a box came up
+    QTimer::singleShot(0, &scope, [&] {
         box = QApplication::activeModalWidget();
         raisedWhileUp = raised.size();
         if (auto* dialog = qobject_cast<QDialog*>(box))
