@@ -128,7 +128,8 @@ bool IsDecimalSeparator(char16_t c) {
 }
 
 // The decimal separators and minus signs of the numbers in the text, as words.
-std::u16string NumbersInWords(std::u16string_view text) {
+std::u16string NumbersInWords(std::u16string_view text, std::u16string_view pointWord,
+                              std::u16string_view minusWord) {
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -137,17 +138,24 @@ std::u16string NumbersInWords(std::u16string_view text) {
         const bool digitAfter = i + 1 < text.size() && IsDigit(text[i + 1]);
         if (IsDecimalSeparator(c) && digitBefore && digitAfter) {
             out += u' ';
-            out += DecimalPointWord;
+            out += pointWord;
             out += u' ';
         } else if (c == u'-' && digitAfter &&
                    (i == 0 || IsBlank(text[i - 1]) || text[i - 1] == u'\n')) {
-            out += MinusWord;
+            out += minusWord;
             out += u' ';
         } else {
             out += c;
         }
     }
     return out;
+}
+
+// A word of the numbers in the translator's language; a translation left empty keeps the
+// Arabic, so that a number is never heard without its point or its sign.
+std::u16string NumberWord(const Translator& translator, const Translatable& word) {
+    std::u16string said = Translated(translator, word);
+    return said.empty() ? Untranslated(word) : said;
 }
 
 } // namespace
@@ -162,6 +170,10 @@ std::u16string SpokenNumbers(std::u16string_view text) {
 }
 
 std::u16string SpeechText(std::u16string_view text) {
+    return SpeechText(text, Translator());
+}
+
+std::u16string SpeechText(std::u16string_view text, const Translator& translator) {
     std::u16string stripped;
     stripped.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -174,7 +186,8 @@ std::u16string SpeechText(std::u16string_view text) {
         if (text[i] != Tatweel && !IsStrayTanween(text, i))
             stripped += text[i];
     }
-    stripped = NumbersInWords(stripped);
+    stripped = NumbersInWords(stripped, NumberWord(translator, DecimalPointText),
+                              NumberWord(translator, MinusText));
 
     std::u16string out;
     std::size_t start = 0;

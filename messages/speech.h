@@ -14,8 +14,9 @@
 //   decimal separator between two digits (U+066B or '.') is spoken as the word for it,
 //   "٢ فاصل ٥", which every digit family, every punctuation setting and the synthesiser read
 //   as "اثنان فاصل خمسة"; and a minus sign before a number as the word "ناقص", since espeak-ng
-//   says nothing for it. In a box's text, whose offsets must stay those of the screen, only the
-//   separator changes, to '.', one character for one (SpokenNumbers).
+//   says nothing for it. A translation gives the two words of its language: Persian's voice reads
+//   "۲ ممیز ۵", Urdu's "2 اعشاریہ 5". In a box's text, whose offsets must stay those of the screen,
+//   only the separator changes, to '.', one character for one (SpokenNumbers).
 // - Reading order. A line that holds a web or e-mail address with Arabic words after it is
 //   written in the order the screen needs: a left-to-right line set against the right edge, the
 //   address at its left and the Arabic sentence to the right of it, so that the eye, reading
@@ -30,14 +31,26 @@
 //   stands before a letter inside a word ("النٍصاب") is dropped, since speech would read it as
 //   an ending there. A fathatan before a word's last alef ("كتابًا") is where it is written.
 
+#include "calc/translatable.h"
+
 #include <string>
 #include <string_view>
 
 namespace zakat {
 
-// The words that numbers are spoken with.
+// The words that numbers are spoken with, in Arabic.
 inline constexpr std::u16string_view DecimalPointWord = u"فاصل";
 inline constexpr std::u16string_view MinusWord = u"ناقص";
+
+// The same words, marked for translation: a language's voice says its own word for the point and
+// the minus ("٢ فاصل ٥" is Arabic; a Persian voice reads that فاصل as a word of its own).
+//: What a screen reader says for the decimal point between a number's whole part and its
+//: fraction: "٢ فاصل ٥" is heard as "two point five". Your language's word for it, which its
+//: speech synthesiser reads before the fraction's digits.
+inline constexpr Translatable DecimalPointText = ZAKAT_TRANSLATABLE("Speech", "فاصل");
+//: What a screen reader says for the minus sign before a negative number: "ناقص ٢٥٠" is heard as
+//: "minus two hundred and fifty". Your language's word for it.
+inline constexpr Translatable MinusText = ZAKAT_TRANSLATABLE("Speech", "ناقص");
 
 // The text as it is spoken: every tatweel (U+0640) dropped, and every tanween before a letter
 // inside a word; in each line, the dots that stand alone between blanks or at a line's ends
@@ -48,6 +61,10 @@ inline constexpr std::u16string_view MinusWord = u"ناقص";
 // that begins a word and stands before a digit becomes MinusWord and a blank. Letters, digits,
 // addresses and every other mark stay as they are.
 std::u16string SpeechText(std::u16string_view text);
+
+// The same in the translator's language: the decimal point and the minus are spoken as its words
+// for DecimalPointText and MinusText (the Arabic words where the translator is empty).
+std::u16string SpeechText(std::u16string_view text, const Translator& translator);
 
 // The text with only its numbers made fit for speech (U+066B between two digits becomes '.'),
 // character for character: of the same length, so that a position in it is the same position in

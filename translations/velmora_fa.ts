@@ -249,6 +249,19 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>فاصل</source>
+        <extracomment>What a screen reader says for the decimal point between a number&apos;s whole part and its fraction: &quot;٢ فاصل ٥&quot; is heard as &quot;two point five&quot;. Your language&apos;s word for it, which its speech synthesiser reads before the fraction&apos;s digits.</extracomment>
+        <translation>ممیز</translation>
+    </message>
+    <message>
+        <source>ناقص</source>
+        <extracomment>What a screen reader says for the minus sign before a negative number: &quot;ناقص ٢٥٠&quot; is heard as &quot;minus two hundred and fifty&quot;. Your language&apos;s word for it.</extracomment>
+        <translation>منفی</translation>
+    </message>
+</context>
+<context>
     <name>zakat::Form1</name>
     <message>
         <source>حساب النِصاب</source>

@@ -3,11 +3,12 @@
 
 #include "messages/speech.h"
 #include "window/text.h"
+#include "window/translation.h"
 
 namespace zakat {
 
 QString SpokenText(const QString& text) {
-    return Q(SpeechText(View(text)));
+    return Q(SpeechText(View(text), ApplicationTranslator()));
 }
 
 } // namespace zakat

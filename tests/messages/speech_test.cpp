@@ -137,6 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeechCase{"AloneAtTheStart", u"\u0670و", u"\u0670و"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Through a translator, the point and the minus are said in its language's words; the rest of
+// the speech rules stay as they are. The translator here stands for a translation file: it knows
+// the two words of the numbers, in their context, and nothing else.
+std::u16string PersianNumberWord(const Translatable& text) {
+    if (std::string_view(text.context) != "Speech")
+        return Untranslated(text);
+    if (std::string_view(text.source) == "فاصل")
+        return u"ممیز";
+    if (std::string_view(text.source) == "ناقص")
+        return u"منفی";
+    return Untranslated(text);
+}
+
+TEST(SpeechInALanguage, SaysTheTranslatorsWordsForThePointAndTheMinus) {
+    EXPECT_EQ(test_text::Utf8(SpeechText(u"زکات  مبلغ ۲٫۵ ، -۳۰۸٫۶۲۵ .", PersianNumberWord)),
+              test_text::Utf8(u"زکات مبلغ ۲ ممیز ۵ ، منفی ۳۰۸ ممیز ۶۲۵"));
+}
+
+TEST(SpeechInALanguage, WithoutATranslatorOrWithAnEmptyWordIsTheArabic) {
+    EXPECT_EQ(test_text::Utf8(SpeechText(u"-2.5", Translator())),
+              test_text::Utf8(u"ناقص 2 فاصل 5"));
+    EXPECT_EQ(
+        test_text::Utf8(SpeechText(u"-2.5", [](const Translatable&) { return std::u16string(); })),
+        test_text::Utf8(u"ناقص 2 فاصل 5"));
+}
+
 // A box's text as a screen reader reads it: one character for one, so that the cursor and the
 // selection it is told of stand where they stand on the screen.
 TEST(SpokenNumbers, ChangesOnlyTheSeparatorBetweenDigits) {

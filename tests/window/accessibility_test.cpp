@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "qt_private.h"
 #include "window/accessibility.h"
+#include "window/translation.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -403,6 +404,70 @@ TEST_F(AccessibilityTest, AResultWithAFractionIsReadWithAPointInItsOwnDigits) {
               std::vector<QString>{QStringLiteral(
                   "زكاة المبلغ الذي كتبته ٢ فاصل ٥١٢٥، الباقي بعد خصم الزكاة ٩٧ فاصل ٩٨٧٥")});
 }
+
+// In the window's language, the point and the minus of a result are said in that language's
+// words, in the announcement and in the box's number in words: Persian "ممیز" and "منفی", Urdu
+// "اعشاریہ" and "منفی", Arabic "فاصل" and "ناقص". The Urdu زکوٰۃ is heard as زکاۃ.
+struct SpokenNumberCase {
+    const char* name;
+    const char16_t* language;
+    const char16_t* amount; // in the amount box
+    const char16_t* announced;
+    const char16_t* zakatInWords; // the zakat box's description
+};
+
+void PrintTo(const SpokenNumberCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpokenNumberInTheLanguage : public AccessibilityTest,
+                                  public ::testing::WithParamInterface<SpokenNumberCase> {
+protected:
+    void TearDown() override {
+        UseLanguage(QStringLiteral("ar"));
+        AccessibilityTest::TearDown();
+    }
+};
+
+TEST_P(SpokenNumberInTheLanguage, SaysThePointAndTheMinusInItsWords) {
+    const SpokenNumberCase& c = GetParam();
+    UseLanguage(Q(c.language));
+    ASSERT_EQ(LanguageInUse(), Q(c.language));
+    form.reset();
+    form = std::make_unique<Form1>(messages, pacer, u'.');
+    ShowAndActivate();
+    // Typed, which enables the button, then set: the box takes no '-' key, but a pasted amount
+    // may be negative.
+    TypeInto(form->Text1, Q(c.amount));
+    form->Text1->setText(Q(c.amount));
+    heard.clear();
+    form->Command1->click();
+    EXPECT_EQ(Announcements(), std::vector<QString>{Q(c.announced)});
+    EXPECT_EQ(Accessible(form->Text3)->text(QAccessible::Description), Q(c.zakatInWords));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenNumberInTheLanguage, ::testing::Values(
+    SpokenNumberCase{"PersianFraction", u"fa", u"۱۰۰٫۵",
+        u"زکات مبلغی که نوشتید ۲ ممیز ۵۱۲۵، باقی\u200cمانده پس از زکات ۹۷ ممیز ۹۸۷۵",
+        u"۲ ممیز ۵۱۲۵"},
+    SpokenNumberCase{"PersianMinus", u"fa", u"-۱۲۳۴۵",
+        u"زکات مبلغی که نوشتید منفی ۳۰۸ ممیز ۶۲۵، باقی\u200cمانده پس از زکات منفی ۱۲۰۳۶ ممیز ۳۷۵",
+        u"منفی ۳۰۸ ممیز ۶۲۵"},
+    SpokenNumberCase{"UrduFraction", u"ur", u"100.5",
+        u"آپ کی لکھی رقم کی زکاۃ 2 اعشاریہ 5125، زکاۃ کے بعد باقی رقم 97 اعشاریہ 9875",
+        u"2 اعشاریہ 5125"},
+    SpokenNumberCase{"UrduMinus", u"ur", u"-12345",
+        u"آپ کی لکھی رقم کی زکاۃ منفی 308 اعشاریہ 625، زکاۃ کے بعد باقی رقم منفی 12036 اعشاریہ 375",
+        u"منفی 308 اعشاریہ 625"},
+    SpokenNumberCase{"ArabicFraction", u"ar", u"١٠٠٫٥",
+        u"زكاة المبلغ الذي كتبته ٢ فاصل ٥١٢٥، الباقي بعد خصم الزكاة ٩٧ فاصل ٩٨٧٥",
+        u"٢ فاصل ٥١٢٥"},
+    SpokenNumberCase{"ArabicMinus", u"ar", u"-12345",
+        u"زكاة المبلغ الذي كتبته ناقص 308 فاصل 625، الباقي بعد خصم الزكاة ناقص 12036 فاصل 375",
+        u"ناقص 308 فاصل 625"}),
+    CaseName);
+// clang-format on
 
 // The nisab is a whole number; its caption and note are read as they are said.
 // A whole result says nothing more than its text.
