@@ -125,6 +125,53 @@ void ScreenClock::SleepUntil(TimePoint t) {
     }
 }
 
+bool ScreenClock::GeometryAtFrames() {
+    return true;
+}
+
+namespace {
+FrameGeometry::Hold* theHold = nullptr; // the innermost motion's
+} // namespace
+
+bool FrameGeometry::Waits() {
+    return theHold && theHold->waits_;
+}
+
+void FrameGeometry::AtTheFrame(QObject& receiver, std::function<void()> push) {
+    if (!Waits()) {
+        push();
+        return;
+    }
+    auto& waiting = theHold->waiting_;
+    const auto asked = std::find_if(waiting.begin(), waiting.end(),
+                                    [&](const auto& w) { return w.first == &receiver; });
+    if (asked == waiting.end())
+        waiting.emplace_back(&receiver, std::move(push));
+    else
+        asked->second = std::move(push);
+}
+
+FrameGeometry::Hold::Hold(bool waits)
+    : outer_(theHold)
+    , waits_(waits) {
+    theHold = this;
+}
+
+FrameGeometry::Hold::~Hold() {
+    Push();
+    theHold = outer_;
+}
+
+void FrameGeometry::Hold::Push() {
+    // A push may ask for another (a window that the window system answers at once): it waits
+    // for the next frame.
+    auto waiting = std::exchange(waiting_, {});
+    for (auto& [receiver, push] : waiting) {
+        if (receiver)
+            push();
+    }
+}
+
 void ScreenClock::Flush() {
     // Paints what has changed; the platform's input events stay in its queue.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -165,6 +212,7 @@ void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(fl
     int next = 0; // the next value to set
     int frames = 0;
     int wakes = 0;
+    FrameGeometry::Hold geometry(clock_.GeometryAtFrames());
     for (;;) {
         auto now = clock_.Now();
         for (; next < steps && start + pause * next <= now; ++next)
@@ -174,6 +222,7 @@ void RealTimePacer::Run(const SteppedMotion& motion, const std::function<void(fl
             ++wakes;
             continue;
         }
+        geometry.Push();
         clock_.Flush();
         ++frames;
         if (nextFrame >= end)

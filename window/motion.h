@@ -5,9 +5,12 @@
 // fixed pause after each value. The run happens inside the handler that starts it; while it
 // runs only painting gets through, and input waits until the handler returns.
 
+#include <QPointer>
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zakat {
 
@@ -61,16 +64,52 @@ public:
     virtual void Flush() = 0;
     // One display frame.
     virtual Duration FrameInterval() = 0;
+    // Whether a window that the motion resizes tells the window system its new size once a
+    // frame, just before the frame is painted, rather than at every value. The screen's clock
+    // does; a clock that paints nowhere need not.
+    virtual bool GeometryAtFrames() { return false; }
+};
+
+// A change of a window's geometry that waits for the next frame of the motion that runs, where
+// its pacer says so: each change costs the window system a round of requests and answers, and
+// a value one twip apart from the last is seen only at the frame anyway. The window's own
+// properties take every value at once.
+class FrameGeometry {
+public:
+    // Whether a change of geometry made now waits for the frame.
+    static bool Waits();
+    // Runs push at the next frame (or when the motion ends), once however often it is asked
+    // for the same receiver.
+    static void AtTheFrame(QObject& receiver, std::function<void()> push);
+
+    // Held by the pacer while it runs a motion: changes wait while it is held with waits set.
+    class Hold {
+    public:
+        explicit Hold(bool waits);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        // Pushes what waits, in the order it was first asked for.
+        void Push();
+
+    private:
+        friend class FrameGeometry;
+        Hold* outer_;
+        bool waits_;
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting_;
+    };
 };
 
 // The steady clock, a sleep in Qt's event dispatcher without user input (posted calls run as they
-// come), painting without user input, and the primary screen's refresh rate (50 to 240 Hz).
+// come), painting without user input, and the primary screen's refresh rate (50 to 240 Hz). A
+// window's geometry reaches the window system once a frame.
 class ScreenClock final : public PacerClock {
 public:
     TimePoint Now() override;
     void SleepUntil(TimePoint t) override;
     void Flush() override;
     Duration FrameInterval() override;
+    bool GeometryAtFrames() override;
 };
 
 // The program's pacer: at each display frame it sets, in order, every value whose time has come,

@@ -98,7 +98,8 @@ void Window::ApplyGeometry() {
 
 void Window::SetHeightTwips(float twips) {
     outerHeight_ = twips;
-    ApplyGeometry();
+    // In a motion on the screen the window system sees the height of each frame, not each twip.
+    FrameGeometry::AtTheFrame(*this, [this] { ApplyGeometry(); });
 }
 
 void Window::MoveTwips(float left, float top, float reachHeightTwips) {

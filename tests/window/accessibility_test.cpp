@@ -543,9 +543,6 @@ private:
 // Orca 43 says the window's title whenever it hears that the window has become active: as the
 // message box closes, the window's activation is not passed on, and only that one.
 TEST_F(AccessibilityTest, TheWindowsActivationAfterAMessageBoxIsNotPassedOn) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    GTEST_SKIP() << "Orca 48, with Qt 6.8, does not say the title again";
-#else
     const ActivationsSeen seen(*form);
     QWidget other;
     other.show();
@@ -564,7 +561,6 @@ TEST_F(AccessibilityTest, TheWindowsActivationAfterAMessageBoxIsNotPassedOn) {
     Activate(&other);
     Activate(form.get());
     EXPECT_EQ(seen.count, 2);
-#endif
 }
 
 // After the exit reminder no control takes the focus, however the window is activated again

@@ -8,12 +8,7 @@
 namespace zakat {
 
 QPointer<ReturnUnannounced> ReturnUnannounced::Opening(QWidget& window) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     return new ReturnUnannounced(window);
-#else
-    (void)window;
-    return nullptr;
-#endif
 }
 
 ReturnUnannounced::ReturnUnannounced(QWidget& window)
