@@ -190,6 +190,9 @@ public:
             }
         });
 
+        // On the screen the window takes the last frame's geometry after the last value.
+        if (target->geometry() != shown)
+            ++pixelSteps;
         const int dispatcherWakes = wakes.wakes;
         target->removeEventFilter(&targetEvents);
         window->removeEventFilter(&windowEvents);

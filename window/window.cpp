@@ -28,14 +28,6 @@
 
 namespace zakat {
 
-namespace {
-
-// A window manager that keeps the window larger than designed, and says nothing more when asked
-// for the designed size (a tiling one, i3), is taken at its word after this long.
-constexpr int CellKeptAfterMs = 300;
-
-} // namespace
-
 Window::Window(float clientWidthTwips, float outerHeightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -46,7 +38,8 @@ Window::Window(float clientWidthTwips, float outerHeightTwips)
           *this, [this] { return gate_->Holding(); }, [this] { Q_EMIT Activate(); }))
     , undo_(new WindowManagerUndo(
           *this, [this] { return ClientSize(outerHeight_); }, [this] { return gate_->Holding(); },
-          [this] { PutBack(); }))
+          [this] { PutBack(); }, [this](QSize cell) { KeepCell(cell); },
+          [this] { CentreDesign(); }))
     , screens_(&Desktop()) {
     // Set before any control exists, so that every control inherits it whole.
     setPalette(ClassicPalette());
@@ -82,7 +75,7 @@ QSize Window::ClientSize(float outerHeightTwips) const {
 
 void Window::ApplyGeometry() {
     const QSize client = ClientSize(outerHeight_);
-    if (cellKept_) {
+    if (undo_->InCell()) {
         // In a tiling window manager's cell the window keeps the cell's size; its design, of
         // the height it has now, stands centred in it.
         CentreDesign();
@@ -204,7 +197,7 @@ void Window::paintEvent(QPaintEvent* event) {
     // in the middle, and the colour fills the rest.
     const QPixmap& picture = picture_.Get(devicePixelRatioF());
     QRect pictureRect(contentsRect().topLeft(), picture.deviceIndependentSize().toSize());
-    if (cellKept_)
+    if (undo_->InCell())
         pictureRect &= contentsRect();
     if (!pictureRect.contains(event->rect()))
         painter.fillRect(event->rect(), background_);
@@ -247,16 +240,12 @@ void Window::moveEvent(QMoveEvent* event) {
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Out of the cell (floating again), the window is back at its designed size.
-    if (cellKept_ && size() == ClientSize(outerHeight_)) {
-        cellKept_ = false;
-        refused_ = QSize();
+    if (undo_->LeavesCell(size()))
         ApplyGeometry();
-    }
     CentreDesign();
 }
 
 void Window::KeepCell(QSize cell) {
-    cellKept_ = true;
     setMinimumSize(ClientSize(outerHeight_).boundedTo(cell));
     setMaximumSize(cell);
     if (size() != cell)
@@ -266,7 +255,7 @@ void Window::KeepCell(QSize cell) {
 
 void Window::CentreDesign() {
     const QSize extra =
-        cellKept_ ? (size() - ClientSize(outerHeight_)).expandedTo(QSize(0, 0)) : QSize(0, 0);
+        undo_->InCell() ? (size() - ClientSize(outerHeight_)).expandedTo(QSize(0, 0)) : QSize(0, 0);
     const QPoint origin(extra.width() / 2, extra.height() / 2);
     const QPoint was = contentsRect().topLeft();
     if (origin == was)
@@ -293,36 +282,10 @@ bool Window::focusNextPrevChild(bool next) {
 }
 
 void Window::PutBack() {
-    // A tiling window manager keeps the window in its cell whatever size the window asks for.
-    // Given the same larger size twice, or left at it when asked for the designed one, the
-    // window keeps it, its design centred in the cell.
-    const QSize design = ClientSize(outerHeight_);
-    QWindow* shown = Shown();
-    const QSize given = shown ? shown->size() : size();
-    const bool larger =
-        given != design && given.expandedTo(design) == given && windowState() == Qt::WindowNoState;
-    if (larger && cellKept_ && given == maximumSize()) {
-        CentreDesign();
-        return;
-    }
-    if (larger && given == refused_) {
-        KeepCell(given);
-        return;
-    }
-    cellKept_ = false;
-    refused_ = larger ? given : QSize();
     ApplyGeometry();
-    // One that does not even answer (i3) leaves the window at the larger size; by the time a
-    // window manager that obeys has answered, it is not.
-    if (larger) {
-        QTimer::singleShot(CellKeptAfterMs, this, [this, given] {
-            QWindow* now = Shown();
-            if (!ended_ && now && now->size() == given && windowState() == Qt::WindowNoState)
-                KeepCell(given);
-        });
-    }
     // The client area's place, as it stood in its frame: a frame that the window manager took
     // away for a state of its own may not yet be back when this runs.
+    QWindow* shown = Shown();
     if (placed_ && shown && shown->position() != clientPlace_)
         shown->setPosition(clientPlace_);
 }

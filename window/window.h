@@ -96,11 +96,11 @@ private:
     // Puts the window at its own place, or as near as its screen's free area allows.
     void KeepPlaced();
     void ScreensChanged();
-    // The designed size, and the place lost on the way where a window manager took it; where a
-    // tiling window manager gives the same larger size again, the window keeps it.
+    // The designed size, and the place lost on the way where a window manager took it.
     void PutBack();
     // The design centred in the window, where the window is larger than designed.
     void CentreDesign();
+    // Keeps the size of a tiling window manager's cell, the design centred in it.
     void KeepCell(QSize cell);
     void Release();
 
@@ -116,10 +116,6 @@ private:
     QPoint place_;
     // The client area's top-left corner where the window last stood at its own size.
     QPoint clientPlace_;
-    // A larger size a window manager gave and the window refused once; given again, it is kept
-    // (a tiling window manager's cell), with the design centred in it.
-    QSize refused_;
-    bool cellKept_ = false;
     float reachHeight_ = 0; // the outer height, in twips, that the place was chosen for
     bool placed_ = false;
     ScreenSource* screens_;

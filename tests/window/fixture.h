@@ -76,16 +76,30 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
+// How long a test on an X server waits for what the server sends in its own time (a mapped,
+// painted, activated window; keys another client typed): far beyond a loaded machine's delay,
+// reached only when the awaited event never comes.
+inline constexpr int XServerBoundMs = 30'000;
+
 class FormTest : public ::testing::Test {
 protected:
     RecordingMessageBox messages;
     InstantPacer pacer;
     std::unique_ptr<Form1> form = std::make_unique<Form1>(messages, pacer, u'.');
 
-    // Shows the window and lets the platform deliver its first activation.
+    // Shows the window and lets the platform deliver its first activation. The offscreen
+    // platform answers at once; an X server maps, paints and activates the window in its own
+    // time, which a loaded machine stretches, so there the fixture waits for the growth and the
+    // activation themselves, within a bound no working server comes near.
     void ShowAndActivate() {
         form->Show();
         Activate(form.get());
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] { return !pacer.runs.empty() && form->isActiveWindow(); }, XServerBoundMs))
+                << "grown: " << !pacer.runs.empty() << ", active: " << form->isActiveWindow();
+            return;
+        }
         for (int i = 0; i < 5 && pacer.runs.empty(); ++i)
             QApplication::processEvents();
     }

@@ -128,7 +128,8 @@ protected:
 // told it takes the focus by Tab, selects its text.
 TEST_F(X11Input, WithNoWindowManagerTheWindowTakesTheKeyboardAndTabSelects) {
     form->Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pacer.runs.empty() && form->isActiveWindow(); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pacer.runs.empty() && form->isActiveWindow(); },
+                                XServerBoundMs))
         << "active: " << form->isActiveWindow();
     EXPECT_TRUE(form->Text1->hasFocus());
     Press(Qt::Key_Tab);
