@@ -55,6 +55,22 @@ TEST(MessageBoxSeen, IsAnAlertToScreenReaders) {
             << Q(message.text).toStdString();
 }
 
+// Tests and embedders build many windows in one process. A window that ended the program (its
+// exit ends at once every Qt event loop started after it) leaves a later box up until answered.
+TEST(MessageBoxSeen, WaitsForItsAnswerAfterAnEarlierWindowEnded) {
+    {
+        RecordingMessageBox messages;
+        InstantPacer pacer;
+        Form1 first(messages, pacer, u'.');
+        first.Show();
+        first.End();
+    }
+    EXPECT_EQ(ShowAndLook(MsgNotNumeric()).role, QAccessible::AlertMessage);
+    // The application's own loop clears the exit for the tests after this one.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 // As it opens, the box tells screen readers that an alert has come up, which they read whole at
 // once; the role alone is only found by a reader that goes looking.
 std::vector<QObject*>* alerts = nullptr;
