@@ -18,6 +18,12 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
+// An Extended Arabic-Indic digit (U+06F0 to U+06F9, Persian and Urdu digits) as the Western
+// digit of its value, which every voice reads; any other character as it is.
+char16_t SpokenDigit(char16_t c) {
+    return c >= u'\u06F0' && c <= u'\u06F9' ? static_cast<char16_t>(u'0' + (c - u'\u06F0')) : c;
+}
+
 bool IsDigit(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'\u0660' && c <= u'\u0669') ||
            (c >= u'\u06F0' && c <= u'\u06F9');
@@ -166,6 +172,8 @@ std::u16string SpokenNumbers(std::u16string_view text) {
         if (out[i] == ArabicDecimalSeparator && IsDigit(out[i - 1]) && IsDigit(out[i + 1]))
             out[i] = u'.';
     }
+    for (char16_t& c : out)
+        c = SpokenDigit(c);
     return out;
 }
 
@@ -184,7 +192,7 @@ std::u16string SpeechText(std::u16string_view text, const Translator& translator
             continue;
         }
         if (text[i] != Tatweel && !IsStrayTanween(text, i))
-            stripped += text[i];
+            stripped += SpokenDigit(text[i]);
     }
     stripped = NumbersInWords(stripped, NumberWord(translator, DecimalPointText),
                               NumberWord(translator, MinusText));

@@ -15,8 +15,12 @@
 //   "٢ فاصل ٥", which every digit family, every punctuation setting and the synthesiser read
 //   as "اثنان فاصل خمسة"; and a minus sign before a number as the word "ناقص", since espeak-ng
 //   says nothing for it. A translation gives the two words of its language: Persian's voice reads
-//   "۲ ممیز ۵", Urdu's "2 اعشاریہ 5". In a box's text, whose offsets must stay those of the screen,
+//   "2 ممیز 5", Urdu's "2 اعشاریہ 5". In a box's text, whose offsets must stay those of the screen,
 //   only the separator changes, to '.', one character for one (SpokenNumbers).
+// - Persian digits. espeak-ng's Urdu voice says nothing for the Extended Arabic-Indic digits
+//   U+06F0 to U+06F9 ("۳۰۸"), which its Arabic and Persian voices read as they read "308". So
+//   each is spoken as the Western digit of its value, in every language and in a box's text too
+//   (one character for one); the screen keeps its digits.
 // - Reading order. A line that holds a web or e-mail address with Arabic words after it is
 //   written in the order the screen needs: a left-to-right line set against the right edge, the
 //   address at its left and the Arabic sentence to the right of it, so that the eye, reading
@@ -58,15 +62,17 @@ inline constexpr Translatable MinusText = ZAKAT_TRANSLATABLE("Speech", "ناقص
 // dropped, and a line written in the screen's order put in reading order; lines left empty
 // dropped, the others joined by a line feed (CR LF or LF in the text). A decimal separator
 // (U+066B or '.') between two digits becomes DecimalPointWord between blanks, and a minus sign
-// that begins a word and stands before a digit becomes MinusWord and a blank. Letters, digits,
-// addresses and every other mark stay as they are.
+// that begins a word and stands before a digit becomes MinusWord and a blank. An Extended
+// Arabic-Indic digit (U+06F0 to U+06F9) becomes the Western digit of its value. Letters, other
+// digits, addresses and every other mark stay as they are.
 std::u16string SpeechText(std::u16string_view text);
 
 // The same in the translator's language: the decimal point and the minus are spoken as its words
 // for DecimalPointText and MinusText (the Arabic words where the translator is empty).
 std::u16string SpeechText(std::u16string_view text, const Translator& translator);
 
-// The text with only its numbers made fit for speech (U+066B between two digits becomes '.'),
+// The text with only its numbers made fit for speech (U+066B between two digits becomes '.', and
+// an Extended Arabic-Indic digit the Western digit of its value),
 // character for character: of the same length, so that a position in it is the same position in
 // the text shown. What a screen reader reads of a box, whose cursor and selection it follows.
 std::u16string SpokenNumbers(std::u16string_view text);

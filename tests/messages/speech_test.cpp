@@ -102,15 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpeechCase{"ArabicIndicFraction", u"زكاة المبلغ الذي كتبته ٢٫٥١٢٥، الباقي ٩٧٫٩٨٧٥",
                    u"زكاة المبلغ الذي كتبته ٢ فاصل ٥١٢٥، الباقي ٩٧ فاصل ٩٨٧٥"},
-        SpeechCase{"PersianFraction", u"۲٫۵۱۲۵", u"۲ فاصل ۵۱۲۵"},
+        SpeechCase{"PersianFraction", u"۲٫۵۱۲۵", u"2 فاصل 5125"},
         SpeechCase{"WesternFraction", u"2.5125", u"2 فاصل 5125"},
         SpeechCase{"ALeadingZeroOfTheFraction", u"٠٫٠٥", u"٠ فاصل ٠٥"},
         SpeechCase{"NegativeFraction", u"-٠٫٥", u"ناقص ٠ فاصل ٥"},
         SpeechCase{"NegativeNisabInAMessage",
                    Spaces(4) + u"النصاب للفضة فقط =" + Spaces(3) + u"-۱۱۹۰" + Eol + u"-5",
-                   u"النصاب للفضة فقط = ناقص ۱۱۹۰\nناقص 5"},
+                   u"النصاب للفضة فقط = ناقص 1190\nناقص 5"},
         SpeechCase{"WholeNumbers", u"النصاب للذهب فقط =  ٤٢٥٠ ۱۱۹۰ 1190",
-                   u"النصاب للذهب فقط = ٤٢٥٠ ۱۱۹۰ 1190"},
+                   u"النصاب للذهب فقط = ٤٢٥٠ 1190 1190"},
         SpeechCase{"ASeparatorNotBetweenDigits", u"٫٥ ٥٫ 5. .5", u"٫٥ ٥٫ 5. .5"},
         SpeechCase{"ADashThatIsNoMinus", u"1- شرح، 2-3، إن شاء الله : -",
                    u"1- شرح، 2-3، إن شاء الله : -"}),
@@ -152,8 +152,50 @@ std::u16string PersianNumberWord(const Translatable& text) {
 
 TEST(SpeechInALanguage, SaysTheTranslatorsWordsForThePointAndTheMinus) {
     EXPECT_EQ(test_text::Utf8(SpeechText(u"زکات  مبلغ ۲٫۵ ، -۳۰۸٫۶۲۵ .", PersianNumberWord)),
-              test_text::Utf8(u"زکات مبلغ ۲ ممیز ۵ ، منفی ۳۰۸ ممیز ۶۲۵"));
+              test_text::Utf8(u"زکات مبلغ 2 ممیز 5 ، منفی 308 ممیز 625"));
 }
+
+// espeak-ng's Urdu voice says nothing for the Persian digits ۰–۹, which the Arabic and Persian
+// voices read as they read 0–9: every language hears them as Western digits.
+struct PersianDigitsCase {
+    const char* name;
+    Translator translator;
+    std::u16string_view text;
+    std::u16string_view spoken;
+};
+
+class PersianDigits : public ::testing::TestWithParam<PersianDigitsCase> {};
+
+TEST_P(PersianDigits, AreSpokenAsWesternDigits) {
+    const PersianDigitsCase& c = GetParam();
+    EXPECT_EQ(test_text::Utf8(SpeechText(c.text, c.translator)), test_text::Utf8(c.spoken));
+}
+
+std::u16string UrduNumberWord(const Translatable& text) {
+    if (std::string_view(text.context) != "Speech")
+        return Untranslated(text);
+    if (std::string_view(text.source) == "فاصل")
+        return u"اعشاریہ";
+    if (std::string_view(text.source) == "ناقص")
+        return u"منفی";
+    return Untranslated(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PersianDigits,
+    ::testing::Values(
+        PersianDigitsCase{"AllTenArabic", Translator(), u"۰۱۲۳۴۵۶۷۸۹", u"0123456789"},
+        PersianDigitsCase{"WholeArabic", Translator(), u"النصاب = ۳۰۸", u"النصاب = 308"},
+        PersianDigitsCase{"FractionArabic", Translator(), u"۳۰۸٫۶۲۵", u"308 فاصل 625"},
+        PersianDigitsCase{"MinusArabic", Translator(), u"-۳۰۸٫۶۲۵", u"ناقص 308 فاصل 625"},
+        PersianDigitsCase{"WholePersian", PersianNumberWord, u"زکات ۳۰۸", u"زکات 308"},
+        PersianDigitsCase{"FractionPersian", PersianNumberWord, u"۳۰۸٫۶۲۵", u"308 ممیز 625"},
+        PersianDigitsCase{"MinusPersian", PersianNumberWord, u"-۳۰۸٫۶۲۵", u"منفی 308 ممیز 625"},
+        PersianDigitsCase{"WholeUrdu", UrduNumberWord, u"زکاۃ ۳۰۸", u"زکاۃ 308"},
+        PersianDigitsCase{"FractionUrdu", UrduNumberWord, u"۳۰۸٫۶۲۵", u"308 اعشاریہ 625"},
+        PersianDigitsCase{"MinusUrdu", UrduNumberWord, u"-۳۰۸٫۶۲۵", u"منفی 308 اعشاریہ 625"},
+        PersianDigitsCase{"OtherDigitsStay", Translator(), u"٣٠٨ 308", u"٣٠٨ 308"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SpeechInALanguage, WithoutATranslatorOrWithAnEmptyWordIsTheArabic) {
     EXPECT_EQ(test_text::Utf8(SpeechText(u"-2.5", Translator())),
@@ -165,11 +207,13 @@ TEST(SpeechInALanguage, WithoutATranslatorOrWithAnEmptyWordIsTheArabic) {
 
 // A box's text as a screen reader reads it: one character for one, so that the cursor and the
 // selection it is told of stand where they stand on the screen.
-TEST(SpokenNumbers, ChangesOnlyTheSeparatorBetweenDigits) {
+TEST(SpokenNumbers, ChangesOnlyTheSeparatorBetweenDigitsAndThePersianDigits) {
     EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"١٠٠٫٥")), test_text::Utf8(u"١٠٠.٥"));
-    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"۹۷٫۹۸۷۵")), test_text::Utf8(u"۹۷.۹۸۷۵"));
+    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"۹۷٫۹۸۷۵")), test_text::Utf8(u"97.9875"));
     EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"٫٥ ١٫")), test_text::Utf8(u"٫٥ ١٫"));
     EXPECT_EQ(test_text::Utf8(SpokenNumbers(u" النٍصاب هـو  ")), test_text::Utf8(u" النٍصاب هـو  "));
+    EXPECT_EQ(test_text::Utf8(SpokenNumbers(u"-۰۱۲۳۴۵۶۷۸۹ ٣٤ ۵٫")),
+              test_text::Utf8(u"-0123456789 ٣٤ 5٫"));
 }
 
 } // namespace

@@ -449,17 +449,23 @@ TEST_P(SpokenNumberInTheLanguage, SaysThePointAndTheMinusInItsWords) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Languages, SpokenNumberInTheLanguage, ::testing::Values(
     SpokenNumberCase{"PersianFraction", u"fa", u"۱۰۰٫۵",
-        u"زکات مبلغی که نوشتید ۲ ممیز ۵۱۲۵، باقی\u200cمانده پس از زکات ۹۷ ممیز ۹۸۷۵",
-        u"۲ ممیز ۵۱۲۵"},
+        u"زکات مبلغی که نوشتید 2 ممیز 5125، باقی\u200cمانده پس از زکات 97 ممیز 9875",
+        u"2 ممیز 5125"},
     SpokenNumberCase{"PersianMinus", u"fa", u"-۱۲۳۴۵",
-        u"زکات مبلغی که نوشتید منفی ۳۰۸ ممیز ۶۲۵، باقی\u200cمانده پس از زکات منفی ۱۲۰۳۶ ممیز ۳۷۵",
-        u"منفی ۳۰۸ ممیز ۶۲۵"},
+        u"زکات مبلغی که نوشتید منفی 308 ممیز 625، باقی\u200cمانده پس از زکات منفی 12036 ممیز 375",
+        u"منفی 308 ممیز 625"},
     SpokenNumberCase{"UrduFraction", u"ur", u"100.5",
         u"آپ کی لکھی رقم کی زکاۃ 2 اعشاریہ 5125، زکاۃ کے بعد باقی رقم 97 اعشاریہ 9875",
         u"2 اعشاریہ 5125"},
     SpokenNumberCase{"UrduMinus", u"ur", u"-12345",
         u"آپ کی لکھی رقم کی زکاۃ منفی 308 اعشاریہ 625، زکاۃ کے بعد باقی رقم منفی 12036 اعشاریہ 375",
         u"منفی 308 اعشاریہ 625"},
+    SpokenNumberCase{"UrduPersianDigits", u"ur", u"-۱۲۳۴۵",
+        u"آپ کی لکھی رقم کی زکاۃ منفی 308 اعشاریہ 625، زکاۃ کے بعد باقی رقم منفی 12036 اعشاریہ 375",
+        u"منفی 308 اعشاریہ 625"},
+    SpokenNumberCase{"ArabicPersianDigits", u"ar", u"۱۰۰٫۵",
+        u"زكاة المبلغ الذي كتبته 2 فاصل 5125، الباقي بعد خصم الزكاة 97 فاصل 9875",
+        u"2 فاصل 5125"},
     SpokenNumberCase{"ArabicFraction", u"ar", u"١٠٠٫٥",
         u"زكاة المبلغ الذي كتبته ٢ فاصل ٥١٢٥، الباقي بعد خصم الزكاة ٩٧ فاصل ٩٨٧٥",
         u"٢ فاصل ٥١٢٥"},
@@ -484,9 +490,9 @@ TEST_F(AccessibilityTest, TheNisabIsReadWithItsCaption) {
     TypeInto(form->Text5, QStringLiteral("۵۰"));
     TypeInto(form->Text6, QStringLiteral("۲"));
     form->Command8->click();
-    EXPECT_EQ(Name(form->Label9), QStringLiteral("۱۱۹۰"));
+    EXPECT_EQ(Name(form->Label9), QStringLiteral("1190"));
     EXPECT_EQ(Accessible(form->Text6)->text(QAccessible::Description),
-              QStringLiteral("حساب زكاة المال حسب غرام الفضة = ۱۱۹۰"));
+              QStringLiteral("حساب زكاة المال حسب غرام الفضة = 1190"));
 }
 
 // A caption that names a box is its label: a screen reader says it once, as the box's name, and
