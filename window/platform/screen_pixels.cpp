@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/platform/screen_pixels.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace zakat {
 
+namespace {
+
+// On Wayland a client knows no place on the screen, and the places it gives are its own logical
+// ones: they are left as they are.
+bool ScreenHasPixelPlaces() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 QRect InScreenPixels(const QWidget& widget, const QRect& logical) {
+    if (!ScreenHasPixelPlaces())
+        return logical;
     const QWindow* window = widget.window()->windowHandle();
     const QScreen* screen = window ? window->screen() : widget.screen();
     const qreal scale = window ? window->devicePixelRatio() : widget.devicePixelRatioF();
@@ -21,6 +34,8 @@ QRect InScreenPixels(const QWidget& widget, const QRect& logical) {
 }
 
 QPoint FromScreenPixels(const QWidget& widget, const QPoint& screenPixels) {
+    if (!ScreenHasPixelPlaces())
+        return screenPixels;
     const QWindow* window = widget.window()->windowHandle();
     const QScreen* screen = window ? window->screen() : widget.screen();
     const qreal scale = window ? window->devicePixelRatio() : widget.devicePixelRatioF();
